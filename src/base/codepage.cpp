@@ -1,0 +1,76 @@
+#include "base/codepage.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+#include <memory>
+
+namespace zwp {
+
+namespace {
+
+const char *pageName(CodePage cp) { return cp == CodePage::Cp1250 ? "WINDOWS-1250" : "WINDOWS-1251"; }
+
+struct IconvCloser {
+    void operator()(void *cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using IconvHandle = std::unique_ptr<void, IconvCloser>;
+
+IconvHandle open(const char *to, const char *from)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return nullptr;
+    return IconvHandle(cd);
+}
+
+// Converts char by char so that one unconvertible character costs only itself.
+std::string convert(std::string_view in, const char *to, const char *from, std::string_view replacement,
+                    bool inputIsUtf8)
+{
+    IconvHandle cd = open(to, from);
+    std::string out;
+    if (!cd)
+        return std::string(in);
+    out.reserve(in.size() * 2);
+    char *src = const_cast<char *>(in.data());
+    size_t srcLeft = in.size();
+    char buf[64];
+    while (srcLeft > 0) {
+        char *dst = buf;
+        size_t dstLeft = sizeof buf;
+        size_t r = iconv(static_cast<iconv_t>(cd.get()), &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf, dst - buf);
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL: skip one input character and put the replacement.
+            size_t skip = 1;
+            if (inputIsUtf8 && errno == EILSEQ) {
+                unsigned char c = static_cast<unsigned char>(*src);
+                size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+                bool valid = len <= srcLeft;
+                for (size_t k = 1; valid && k < len; ++k)
+                    valid = (static_cast<unsigned char>(src[k]) & 0xC0) == 0x80;
+                skip = valid ? len : 1;
+            }
+            skip = std::min(skip, srcLeft);
+            src += skip;
+            srcLeft -= skip;
+            out.append(replacement);
+            iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string fromUtf8(std::string_view utf8, CodePage cp) { return convert(utf8, pageName(cp), "UTF-8", "?", true); }
+
+std::string toUtf8(std::string_view bytes, CodePage cp)
+{
+    return convert(bytes, "UTF-8", pageName(cp), "\xEF\xBF\xBD", false);
+}
+
+} // namespace zwp

@@ -1,0 +1,25 @@
+#include "base/paths.h"
+
+#include "base/files.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace zwp {
+
+std::string programDir()
+{
+    if (const char *d = std::getenv("ZWP_PROGRAM_DIR"); d && *d)
+        return d;
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0)
+        return ".";
+    std::string exe(buf, static_cast<size_t>(n));
+    size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : exe.substr(0, slash);
+}
+
+std::string defaultDataDir(const std::string &programDirectory) { return joinPath(programDirectory, "data"); }
+
+} // namespace zwp

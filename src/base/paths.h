@@ -1,0 +1,13 @@
+// Where the program finds itself and its data.
+#pragma once
+
+#include <string>
+
+namespace zwp {
+
+// $ZWP_PROGRAM_DIR, else the directory of the running executable.
+std::string programDir();
+// The data directory when the registry names none: the program directory + "/data".
+std::string defaultDataDir(const std::string &programDirectory);
+
+} // namespace zwp

@@ -1,0 +1,25 @@
+// The zwp tool's commands. Each command file adds its subcommand to the app; the
+// callback it installs does the work through the engine.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <stdexcept>
+#include <string>
+
+namespace zwp::cli {
+
+// Options every command understands.
+struct CommonOptions {
+    int lang = 1;
+    std::string programDir; // empty: the executable's directory
+    std::string dataDir;    // empty: the program directory + "/data"
+};
+
+// A design or data error: message on standard error, exit status 1.
+struct DataError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+
+} // namespace zwp::cli

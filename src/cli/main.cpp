@@ -1,0 +1,46 @@
+// zwp: the configurator's engine on the command line.
+#include "cli/commands.h"
+
+#include <cstdio>
+#include <iostream>
+
+#ifndef ZWP_VERSION
+#define ZWP_VERSION "0"
+#endif
+
+int main(int argc, char **argv)
+{
+    using namespace zwp::cli;
+    CLI::App app{"zwp - light-gauge steel-frame building configurator, command-line tool"};
+    app.set_version_flag("--version", std::string("zwp ") + ZWP_VERSION);
+    app.require_subcommand(1);
+
+    CommonOptions common;
+    app.add_option("--lang", common.lang, "language 1..7 (1 Hungarian, 2 English, ...)")
+        ->check(CLI::Range(1, 7))
+        ->capture_default_str();
+    app.add_option("--program-dir", common.programDir, "program directory (default: the executable's)");
+    app.add_option("--data-dir", common.dataDir, "data directory (default: program directory/data)");
+    app.fallthrough();
+
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp &e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp &e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion &e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError &e) {
+        app.exit(e);
+        return 2;
+    } catch (const DataError &e) {
+        std::cerr << "zwp: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception &e) {
+        std::cerr << "zwp: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
