@@ -1,0 +1,10 @@
+#include "model/bracing.h"
+
+namespace zwp {
+
+void buildBracing(BuildingModel &model)
+{
+    (void)model;
+}
+
+} // namespace zwp
