@@ -10,7 +10,7 @@ PACKAGES=(
   libgl1-mesa-dri qt6-qpa-plugins
   nlohmann-json3-dev libcli11-dev
   libmspack-dev libwmf-dev libxlsxwriter-dev
-  fonts-liberation fontconfig
+  fonts-liberation fontconfig locales
   xvfb xauth
   python3 python3-ezdxf gnumeric
   clang-format

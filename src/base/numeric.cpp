@@ -1,6 +1,7 @@
 #include "base/numeric.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -71,10 +72,11 @@ std::string formatFixed(double x, int decimals, char decimalSep, char groupSep)
 {
     if (decimals < 0)
         decimals = 0;
-    // printf rounds the exact binary value, ties to even: the rule of the formats.
+    // to_chars rounds the exact binary value, ties to even (the rule of the formats), and
+    // unlike printf it ignores LC_NUMERIC, which Qt sets from the environment.
     char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-    std::string s = buf;
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+    std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
     if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos)
         if (!s.empty() && s[0] == '-')
             s.erase(0, 1); // no "-0.00"
