@@ -1,0 +1,50 @@
+// The raster canvas: a QImage painted with QPainter. It is what the program shows and
+// prints, and what the zwp tool writes as PNG or BMP; it needs no display.
+#pragma once
+
+#include "canvas/canvas.h"
+
+#include <QFont>
+#include <QImage>
+
+#include <string>
+
+namespace zwp
+{
+
+class QtCanvas final : public Canvas
+{
+  public:
+    // Makes a GUI application object when none exists (see gui_app.h).
+    explicit QtCanvas(int width = 1, int height = 1, Colour fill = kWhite);
+
+    int width() const override { return image_.width(); }
+    int height() const override { return image_.height(); }
+
+    void reset(int width, int height, Colour fill) override;
+    bool loadPicture(const std::string &path) override;
+
+    void line(Point a, Point b, const Pen &pen) override;
+    void polyline(std::span<const Point> points, const Pen &pen) override;
+    void polygon(std::span<const Point> points, const Pen &pen, const Brush &brush) override;
+    void rectangle(Point a, Point b, const Pen &pen, const Brush &brush) override;
+    void fillRect(Point a, Point b, Colour colour) override;
+    void text(Point at, std::string_view utf8, const FontSpec &font, TextAlign align = {}) override;
+    TextMetrics measureText(std::string_view utf8, const FontSpec &font) const override;
+
+    const QImage &image() const { return image_; }
+    Colour pixel(int x, int y) const;
+
+    // PNG or BMP by the file name's extension (either letter case), written atomically.
+    // False, with a description in `error`, when the file cannot be written or the
+    // extension is neither.
+    bool save(const std::string &path, std::string *error = nullptr) const;
+
+  private:
+    QImage image_;
+};
+
+// The Qt font for a font description: family resolved, size in pixels.
+QFont qtFont(const FontSpec &font);
+
+} // namespace zwp
