@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace zwp {
+namespace zwp
+{
 
 inline constexpr long double kRoofPitchDeg = 18.38L;
 inline constexpr long double kRoofPitchRadL = 0.32079151651655777623L;
@@ -26,30 +27,30 @@ struct OpeningMember {
 
 // One wall opening (window, door or gate): the 30 words of the record, in order.
 struct tmodul {
-    int wall = 0;                                 // 0
+    int wall = 0;                                    // 0
     bool door = false, window = false, gate = false; // 1
-    int first = 0;                                // 2 first field
-    int end = 0;                                  // 3 end field (exclusive)
-    int fields = 0;                               // 4 end - first
-    int gateAllowance = 220;                      // 5
-    int width = 0;                                // 6 clear width
-    int height = 0;                               // 7 clear height
-    int parapet = 0;                              // 8 sill height, 0 unless window
-    int lintel = 0;                               // 9 top of the opening
-    int left = 0;                                 // 10 from the left end of the first field
-    int right = 0;                                // 11 from the right end of the last field
-    int maxWidth = 0;                             // 12
-    int maxLintel = 0;                            // 13
-    std::string headerProfile;                    // 14
-    std::string secondProfile;                    // 15
-    int profileCount = 0;                         // 16
-    int secondValue = 0;                          // 17
-    int xLeft = 0;                                // 18 left edge along the wall
-    int xRight = 0;                               // 19 right edge
-    int headerLength = 0;                         // 20
-    int headerAllowance = 0;                      // 21
-    OpeningMember member1;                        // 22-25 left jamb
-    OpeningMember member2;                        // 26-29 right jamb
+    int first = 0;                                   // 2 first field
+    int end = 0;                                     // 3 end field (exclusive)
+    int fields = 0;                                  // 4 end - first
+    int gateAllowance = 220;                         // 5
+    int width = 0;                                   // 6 clear width
+    int height = 0;                                  // 7 clear height
+    int parapet = 0;                                 // 8 sill height, 0 unless window
+    int lintel = 0;                                  // 9 top of the opening
+    int left = 0;                                    // 10 from the left end of the first field
+    int right = 0;                                   // 11 from the right end of the last field
+    int maxWidth = 0;                                // 12
+    int maxLintel = 0;                               // 13
+    std::string headerProfile;                       // 14
+    std::string secondProfile;                       // 15
+    int profileCount = 0;                            // 16
+    int secondValue = 0;                             // 17
+    int xLeft = 0;                                   // 18 left edge along the wall
+    int xRight = 0;                                  // 19 right edge
+    int headerLength = 0;                            // 20
+    int headerAllowance = 0;                         // 21
+    OpeningMember member1;                           // 22-25 left jamb
+    OpeningMember member2;                           // 26-29 right jamb
 
     // 1 window, 2 door, 3 gate (the type numbers of the joint data sections), 0 none.
     int typeNumber() const { return window ? 1 : door ? 2 : gate ? 3 : 0; }
@@ -159,6 +160,7 @@ struct BuildingModel {
     double eavesOverhang = 250;
     double ridgeJointDrop = 0;
     int purlinClass = 0;
+    std::array<int, 2> purlinPair{}; // purlinClass × 10 and frameDepth / 10
     int quarterSpanLevel = 0;
     int innerRidgeLevel = 0;
     int quarterSpanDistance = 0;
@@ -166,6 +168,7 @@ struct BuildingModel {
     int apexStrutOffset = 0;
     int apexStrutSpan = 0;
     int trimmerDepth = 0;
+    int trimmerDepthCm = 0;
     int columnHeadDrop = 0;
     int eavesBeamBottom = 0;
     int postTopLevel = 0;
