@@ -21,5 +21,6 @@ struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+void addPricesCommand(CLI::App &app, const CommonOptions &common);
 
 } // namespace zwp::cli

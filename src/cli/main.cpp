@@ -22,6 +22,7 @@ int main(int argc, char **argv)
     app.add_option("--program-dir", common.programDir, "program directory (default: the executable's)");
     app.add_option("--data-dir", common.dataDir, "data directory (default: program directory/data)");
     app.fallthrough();
+    addPricesCommand(app, common);
 
 
     try {

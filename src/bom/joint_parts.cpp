@@ -1,0 +1,106 @@
+#include "bom/joint_parts.h"
+
+#include "base/numeric.h"
+#include "base/strings.h"
+#include "lang/dictionary.h"
+
+#include <string>
+
+namespace zwp
+{
+
+namespace
+{
+
+struct PartKind {
+    const char *marker;
+    int kind;
+    const char *nameKey;
+};
+
+// First match wins.
+constexpr PartKind kPartKinds[] = {
+    {"OT", KindFoot, "oszloptalp"},          {"HEV", KindStrap, "heveder"},   {"CLIP", KindClip, "clip"},
+    {"KAPC", KindConnector, "kapcsolóelem"}, {"SAB", KindTemplate, "sablon"},
+};
+
+// Adds a screw count to a total; an empty total takes the count, a count that is not an
+// integer adds nothing.
+void addToTotal(std::string &total, const std::string &count)
+{
+    int64_t add = 0, sum = 0;
+    if (!parseCount(count, add))
+        return;
+    if (!total.empty() && parseCount(total, sum))
+        add += sum;
+    total = std::to_string(add);
+}
+
+} // namespace
+
+void addJointParts(BomContext &ctx, int key, std::string_view nameSuffix, std::string_view section,
+                   std::span<const int> numbers)
+{
+    ctx.bom.ld6Total.clear();
+    ctx.bom.ld6StarTotal.clear();
+    for (int n : numbers)
+        addJointPart(ctx, key, nameSuffix, section, n);
+}
+
+void addJointPart(BomContext &ctx, int key, std::string_view nameSuffix, std::string_view section, int n)
+{
+    std::vector<std::string> fields = splitCommaText(findJointEntry(ctx.joints, section, n, ctx.show));
+    auto field = [&fields](size_t k) { return k < fields.size() ? fields[k] : std::string(); };
+
+    // Part: an optional multiplier of one or two digits and "x" ("2xHEV08"), then the code.
+    std::string part = field(2), multiplier = "1", code = part;
+    if (part.size() > 1 && part[1] == 'x') {
+        multiplier = part.substr(0, 1);
+        code = part.substr(2);
+    } else if (part.size() > 2 && part[2] == 'x') {
+        multiplier = part.substr(0, 2);
+        code = part.substr(3);
+    }
+    code = trim(code);
+
+    // Screws: "8LD6", "4LD6+2LD6*".
+    std::string ld6, ld6Star;
+    std::string screws = field(3);
+    size_t plus = screws.find('+');
+    std::vector<std::string> items{trim(screws.substr(0, plus))};
+    if (plus != std::string::npos)
+        items.push_back(trim(screws.substr(plus + 1)));
+    for (const std::string &item : items) {
+        if (endsWith(item, "LD6*"))
+            ld6Star = item.substr(0, item.find("LD6*"));
+        else if (endsWith(item, "LD6"))
+            ld6 = item.substr(0, item.find("LD6"));
+    }
+
+    if (code.empty() || code == "-") {
+        // The node's screws belong to the member itself; its caller writes the totals.
+        addToTotal(ctx.bom.ld6Total, ld6);
+        addToTotal(ctx.bom.ld6StarTotal, ld6Star);
+        return;
+    }
+    int rowKey = key;
+    const char *nameKey = "";
+    for (const PartKind &kind : kPartKinds) {
+        if (code.find(kind.marker) != std::string::npos) {
+            rowKey = key + (kind.kind - KindRod);
+            nameKey = kind.nameKey;
+            break;
+        }
+    }
+    BomCells row;
+    row[CellName] = Translate(nameKey) + " (" + std::to_string(n) + ") " + std::string(nameSuffix);
+    row[CellSection] = code;
+    row[CellPieces] = multiplier;
+    row[CellEndCodes] = field(1);
+    row[CellLD6T] = ld6;
+    row[CellLD6TStar] = ld6Star;
+    row[CellUnitPrice] = format0_00(lookupPrice(ctx.prices, code, ctx.show));
+    addBomRow(ctx.bom, rowKey, row, PriceBasis::PerPiece, true);
+}
+
+} // namespace zwp
