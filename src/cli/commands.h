@@ -22,5 +22,6 @@ struct DataError : std::runtime_error {
 };
 
 void addPricesCommand(CLI::App &app, const CommonOptions &common);
+void addTextCommand(CLI::App &app, const CommonOptions &common);
 
 } // namespace zwp::cli

@@ -23,6 +23,7 @@ int main(int argc, char **argv)
     app.add_option("--data-dir", common.dataDir, "data directory (default: program directory/data)");
     app.fallthrough();
     addPricesCommand(app, common);
+    addTextCommand(app, common);
 
 
     try {

@@ -1,0 +1,17 @@
+#include "lang/language.h"
+
+namespace zwp
+{
+
+namespace
+{
+int currentLanguage = 0;
+}
+
+int languageIndex() { return currentLanguage; }
+
+void setLanguageIndex(int n) { currentLanguage = n; }
+
+int LanguageCharset() { return currentLanguage == languageRussian ? 204 : 238; }
+
+} // namespace zwp
