@@ -9,7 +9,8 @@
 #include <functional>
 #include <string>
 
-namespace zwp {
+namespace zwp
+{
 
 // State of the openings picture (hover, selection, geometry), owned by the panel.
 struct Picture {
@@ -23,9 +24,9 @@ struct Picture {
     int margin = 10;
     int height = 200; // pixels; the panel sets it
     int width = 0;
-    double baseLine = 0;            // y0
-    double eavesLine = 0;           // ye
-    std::array<double, 4> wallX{};  // left x of walls 1..4 at [0..3]
+    double baseLine = 0;           // y0
+    double eavesLine = 0;          // ye
+    std::array<double, 4> wallX{}; // left x of walls 1..4 at [0..3]
 };
 
 struct Design {
@@ -37,12 +38,13 @@ struct Design {
 
 // The steps only a screen (or a later layer) can do. Empty hooks are skipped.
 struct RecalcHooks {
-    std::function<void(Design &)> paintPicture;   // openings picture
-    std::function<void(Design &)> buildBom;       // bills of materials
+    std::function<void(Design &)> paintPicture; // openings picture
+    std::function<void(Design &)> buildBom;     // bills of materials
     std::function<void(Design &)> applyCamera;
     std::function<void(Design &)> renderFrame;
-    std::function<void(Design &)> refreshJoints;  // when the joints view is visible
-    std::function<void(Design &)> refreshPlan;    // when the plan view is visible
+    std::function<void(Design &)> refreshJoints; // when the joints view is visible
+    std::function<void(Design &)> refreshPlan;   // when the plan view is visible
+    std::function<void(Design &)> resetCamera;   // a new design starts from the default view
 };
 
 // Brings the model up to date with the panel. `full` also runs the end-wall framing
