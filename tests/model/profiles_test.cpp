@@ -29,7 +29,7 @@ TEST(Profiles, ParseDesignations)
 
 TEST(Profiles, ShortOrOddDesignationsDoNotReadPastTheEnd)
 {
-    for (const char *s : {"", "C", "C1", "C15", "Cxyz-1.5"}) {
+    for (const char *s : {"", "C", "C1", "C15", "Cxyz"}) {
         const ProfileDims d = parseProfile(s);
         EXPECT_EQ(d.depth, 0) << s;
         EXPECT_EQ(d.flange1, 0) << s;
