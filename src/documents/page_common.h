@@ -1,0 +1,54 @@
+// What the quotation and the order form share: the background picture and its
+// fallbacks, the page font, X marks and the amount formats.
+#pragma once
+
+#include "canvas/canvas.h"
+#include "documents/document_inputs.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zwp
+{
+
+enum class FormKind { Quotation = 1, Order = 2 };
+
+using FileExistsFn = std::function<bool(const std::string &path)>;
+// Receives the error text of a page that could not be filled.
+using DocumentErrorFn = std::function<void(const std::string &message)>;
+
+// The background picture: form<F>_<N>.bmp of the language; when it is missing and the
+// language is not Hungarian "form<F>-ENG.bmp"; when the chosen one is missing too,
+// "form<F>.bmp".
+std::string formBackgroundPath(FormKind form, int languageIndex, const std::string &dataDir,
+                               const FileExistsFn &exists);
+
+// The message of a page whose background could not be loaded: the "missing file" text
+// of the current language directly followed by the base picture's path.
+std::string missingFormMessage(FormKind form, const std::string &dataDir);
+
+// Arial of the given point size on a 96 dpi surface; the pages were laid out for it.
+FontSpec pageFont(int points, bool bold = false);
+// The page font's height value: negative, -51 for 38 points.
+int pageFontHf();
+
+// Text with its top-left corner at `at`, or its right edge at at.x.
+void pageText(Canvas &canvas, Point at, std::string_view text, const FontSpec &font, bool rightEdge = false);
+
+// Two lines of pen width 3 crossing a 67 x 64 box from (x, y).
+void drawXMark(Canvas &canvas, int x, int y);
+
+// "###,###,###,##0" with the locale's digit grouping, followed by the currency text.
+std::string formatAmount(double amount, const DocumentInputs &in);
+// The sum of the nine amounts, each rounded to a whole number first.
+double roundedTotal(const DocumentAmounts &amounts);
+// "0.00" with the locale's decimal separator.
+std::string formatDimension(double metres, const NumberLocale &locale);
+
+// Loads the background of `form` onto the canvas. On failure the canvas is left as it
+// was, `onError` gets the missing-file message and the result is false.
+bool loadFormBackground(Canvas &canvas, FormKind form, int languageIndex, const std::string &dataDir,
+                        const DocumentErrorFn &onError);
+
+} // namespace zwp
