@@ -3,6 +3,7 @@
 #include "lang/dictionary.h"
 #include "lang/dictionary_table.h"
 #include "lang/language.h"
+#include "lang/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -161,4 +162,21 @@ TEST(DictionaryTable, EveryTranslatedLiteralOfTheSourcesIsInTheTable)
                 << entry.path().string() << ": \"" << text << "\" is missing from data/dictionary.tsv";
     }
     EXPECT_GT(files, 10);
+}
+
+// A text that is both a fixed row and a dictionary key reads the same either way
+// (the roof profile caption "Cserepeslemez", the untitled name, the registry message).
+TEST(DictionaryTable, TextsThatAreAlsoRowsTranslateLikeTheRow)
+{
+    int shared = 0;
+    for (const DictionaryEntry &e : sourceTable())
+        for (int i = 0; i < textRowCount; ++i) {
+            TextRow row = static_cast<TextRow>(i);
+            if (Text(row, 1) != e.texts[0])
+                continue;
+            ++shared;
+            for (int language = 2; language <= languageCount; ++language)
+                EXPECT_EQ(Text(row, language), e.texts[language - 1]) << textRowName(row) << " " << language;
+        }
+    EXPECT_GE(shared, 5);
 }
