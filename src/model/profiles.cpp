@@ -208,6 +208,13 @@ void SelectFrameSizes(FrameSizes &f, int w, int e, bool insulated)
     }
 }
 
+FrameSizes SelectFrameSizes(int widthMm, int eavesMm, bool insulated)
+{
+    FrameSizes f;
+    SelectFrameSizes(f, widthMm, eavesMm, insulated);
+    return f;
+}
+
 void SelectFrameSizes(BuildingModel &model)
 {
     SelectFrameSizes(model.frameSizes, static_cast<int>(roundHalfEven(model.buildingWidth * 1000)),

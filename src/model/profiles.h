@@ -25,6 +25,8 @@ ProfileDims parseProfile(std::string_view designation);
 // height in mm. A combination outside the table clears the sections and keeps the
 // previous counts and frame type code.
 void SelectFrameSizes(FrameSizes &sizes, int widthMm, int eavesMm, bool insulated);
+// The results for a first selection (nothing chosen before).
+FrameSizes SelectFrameSizes(int widthMm, int eavesMm, bool insulated);
 // The same for the model's dimensions, stored in model.frameSizes.
 void SelectFrameSizes(BuildingModel &model);
 

@@ -143,3 +143,14 @@ TEST(FrameSizes, FromTheModel)
     EXPECT_EQ(m.frameSizes.columnProfile, "C300-2.5");
     EXPECT_EQ(m.frameSizes.m, 12);
 }
+
+TEST(FrameSizes, FirstSelection)
+{
+    const FrameSizes f = SelectFrameSizes(5000, 3000, false);
+    EXPECT_EQ(f.columnProfile, "C200-2.0");
+    EXPECT_EQ(f.frameTypeCode, "S5006030");
+    EXPECT_EQ(f.columnBeamCode, "os20-12");
+    EXPECT_EQ(f.ridgeCode, "t20-9");
+    EXPECT_EQ(f.footCode, "ot20-3");
+    EXPECT_EQ(SelectFrameSizes(4000, 3500, false).columnProfile, "");
+}
