@@ -93,6 +93,15 @@ void DxfWriter::entityStart(std::string_view type)
     group("8", dxfLayer);
 }
 
+void DxfWriter::point(int index, int x, int y)
+{
+    add(std::to_string(10 + index));
+    DxfCoordinate(x, DxfAxis::X);
+    add(std::to_string(20 + index));
+    DxfCoordinate(y, DxfAxis::Y);
+    group(std::to_string(30 + index), "0");
+}
+
 void DxfWriter::DxfCoordinate(int value, DxfAxis axis)
 {
     add(formatDxfCoordinate(value, axis == DxfAxis::X ? sheetOriginX : sheetOriginY, drawingScale));
@@ -101,16 +110,8 @@ void DxfWriter::DxfCoordinate(int value, DxfAxis axis)
 void DxfWriter::DxfLine(int x1, int y1, int x2, int y2)
 {
     entityStart("LINE");
-    add("10");
-    DxfCoordinate(x1, DxfAxis::X);
-    add("20");
-    DxfCoordinate(y1, DxfAxis::Y);
-    group("30", "0");
-    add("11");
-    DxfCoordinate(x2, DxfAxis::X);
-    add("21");
-    DxfCoordinate(y2, DxfAxis::Y);
-    group("31", "0");
+    point(0, x1, y1);
+    point(1, x2, y2);
     if (previewing()) {
         previewPenWidth_ = 3;
         preview->line(previewPixel(x1, y1), previewPixel(x2, y2), blackPen(previewPenWidth_));
@@ -132,11 +133,7 @@ void DxfWriter::DxfPolyline(std::span<const Point> points, std::string_view widt
     group("41", width);
     for (Point p : points) {
         entityStart("VERTEX");
-        add("10");
-        DxfCoordinate(p.x, DxfAxis::X);
-        add("20");
-        DxfCoordinate(p.y, DxfAxis::Y);
-        group("30", "0");
+        point(0, p.x, p.y);
     }
     entityStart("SEQEND");
     if (previewing()) {
@@ -160,11 +157,7 @@ void DxfWriter::DxfRectangle(int x1, int y1, int x2, std::string_view width, int
 void DxfWriter::DxfText(int x, int y, std::string_view text, int rotation, double size)
 {
     entityStart("TEXT");
-    add("10");
-    DxfCoordinate(x, DxfAxis::X);
-    add("20");
-    DxfCoordinate(y, DxfAxis::Y);
-    group("30", "0");
+    point(0, x, y);
     group("40", formatDxfTextHeight(size));
     group("50", std::to_string(rotation));
     group("73", "0");
@@ -178,16 +171,8 @@ void DxfWriter::DxfAlignedText(int x, int y, int ax, int ay, int rotation, DxfHA
                                std::string_view text)
 {
     entityStart("TEXT");
-    add("10");
-    DxfCoordinate(x, DxfAxis::X);
-    add("20");
-    DxfCoordinate(y, DxfAxis::Y);
-    group("30", "0");
-    add("11");
-    DxfCoordinate(ax, DxfAxis::X);
-    add("21");
-    DxfCoordinate(ay, DxfAxis::Y);
-    group("31", "0");
+    point(0, x, y);
+    point(1, ax, ay);
     group("40", formatDxfTextHeight(size));
     group("50", std::to_string(rotation));
     group("73", std::to_string(static_cast<int>(v)));
@@ -204,16 +189,10 @@ void DxfWriter::DxfAlignedText(int x, int y, int ax, int ay, int rotation, DxfHA
 void DxfWriter::DxfSolid(int x1, int y1, int x2, int y2, int x3, int y3)
 {
     entityStart("SOLID");
-    const Point corners[] = {{x1, y1}, {x2, y2}, {x3, y3}, {x3, y3}};
-    static constexpr std::string_view kCodes[4][3] = {
-        {"10", "20", "30"}, {"11", "21", "31"}, {"12", "22", "32"}, {"13", "23", "33"}};
-    for (int i = 0; i < 4; ++i) {
-        add(kCodes[i][0]);
-        DxfCoordinate(corners[i].x, DxfAxis::X);
-        add(kCodes[i][1]);
-        DxfCoordinate(corners[i].y, DxfAxis::Y);
-        group(kCodes[i][2], "0");
-    }
+    point(0, x1, y1);
+    point(1, x2, y2);
+    point(2, x3, y3);
+    point(3, x3, y3); // the fourth corner repeats the third: a triangle
     if (previewing()) {
         previewPenWidth_ = 1;
         const Point pixels[] = {previewPixel(x1, y1), previewPixel(x2, y2), previewPixel(x3, y3)};

@@ -81,6 +81,8 @@ struct DxfWriter {
     void add(std::string_view line) { dxfLines.emplace_back(line); }
     void group(std::string_view code, std::string_view value);
     void entityStart(std::string_view type);
+    // The groups 1n, 2n, 3n of the n-th point of an entity; z is always 0.
+    void point(int index, int x, int y);
     bool previewing() const;
     void previewText(Point at, std::string_view text, int rotation, double size, TextAlign align) const;
 

@@ -323,6 +323,12 @@ TEST_F(DxfWriterTest, SaveFailureIsReported)
     EXPECT_TRUE(w.dxfLines.empty());
 }
 
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return ' '; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
 // Switches the C and C++ locales to one whose decimal separator is a comma, building it
 // from the system's locale sources when it is not installed.
 class CommaLocale
@@ -362,11 +368,9 @@ class CommaLocale
         std::snprintf(buf, sizeof buf, "%.1f", 1.5);
         if (std::string(buf) != "1,5")
             return false;
-        try {
-            std::locale::global(std::locale(name));
-        } catch (const std::runtime_error &) {
-            return false;
-        }
+        // The C++ side gets a comma too; built from a facet because the C library leaks
+        // a little with every named locale it opens from LOCPATH.
+        std::locale::global(std::locale(std::locale::classic(), new CommaPunct)); // owned by the locale
         active_ = true;
         return true;
     }
