@@ -16,8 +16,6 @@ namespace
 // Single characters that are never looked up nor added.
 constexpr std::string_view untranslatedCharacters = " *+,-./:=?";
 
-CodePage valuePage(int language) { return language == languageRussian ? CodePage::Cp1251 : CodePage::Cp1250; }
-
 struct Dictionary {
     bool exists = true;
     std::vector<std::string> lines; // raw bytes of the file's lines
@@ -124,7 +122,7 @@ std::string Translate(std::string_view hungarian)
     if (languageIndex() == 1)
         return std::string(hungarian);
     try {
-        CodePage cp = valuePage(languageIndex());
+        CodePage cp = languageCodePage(languageIndex());
         if (cp != d.valuesPage)
             decodeValues(d, cp);
         auto it = d.firstLine.find(foldCase(hungarian));
@@ -160,7 +158,7 @@ bool LoadDictionary(const std::string &programDir)
     Dictionary &d = dictionary();
     d.exists = true;
     d.lines = splitLines(*bytes);
-    rebuild(d, valuePage(language));
+    rebuild(d, languageCodePage(language));
     return true;
 }
 

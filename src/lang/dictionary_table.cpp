@@ -14,8 +14,6 @@ namespace
 
 constexpr std::string_view header = "hu\ten\tro\tcs\tru\thr\tpl";
 
-CodePage pageOf(int language) { return language == languageRussian ? CodePage::Cp1251 : CodePage::Cp1250; }
-
 bool representable(const std::string &utf8, CodePage cp) { return toUtf8(fromUtf8(utf8, cp), cp) == utf8; }
 
 } // namespace
@@ -55,7 +53,7 @@ std::vector<DictionaryEntry> parseDictionaryTable(std::string_view utf8, std::st
                 return {};
             }
             // Keys are Windows-1250 like the Hungarian column; values take their file's page.
-            if (!representable(text, pageOf(language))) {
+            if (!representable(text, languageCodePage(language))) {
                 error = where + "column " + std::to_string(language) + " does not fit its code page: " + text;
                 return {};
             }
@@ -88,7 +86,7 @@ std::string dictionaryFileBytes(const std::vector<DictionaryEntry> &entries, int
     for (const DictionaryEntry &e : entries) {
         bytes += fromUtf8(e.texts[0], CodePage::Cp1250);
         bytes += '=';
-        bytes += fromUtf8(e.texts[language - 1], pageOf(language));
+        bytes += fromUtf8(e.texts[language - 1], languageCodePage(language));
         bytes += "\r\n";
     }
     return bytes;

@@ -1,6 +1,8 @@
 // The process-wide language of the user interface.
 #pragma once
 
+#include "base/codepage.h"
+
 namespace zwp
 {
 
@@ -11,6 +13,9 @@ constexpr int languageRussian = 5;
 
 int languageIndex();
 void setLanguageIndex(int n);
+
+// Code page of a language's texts in files: Windows-1251 for Russian, else Windows-1250.
+CodePage languageCodePage(int language);
 
 // Character set of fonts that show translated text: 204 (Russian) or 238 (East European).
 int LanguageCharset();

@@ -4,6 +4,7 @@
 #include "lang/dictionary_table.h"
 #include "lang/language.h"
 #include "lang/texts.h"
+#include "lang_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <set>
 
 using namespace zwp;
+using namespace zwp::test;
 namespace fs = std::filesystem;
 
 namespace
@@ -47,9 +49,6 @@ std::vector<std::string> translatedLiterals(const std::string &source)
     }
     return found;
 }
-
-size_t leadingBlanks(const std::string &s) { return std::min(s.find_first_not_of(' '), s.size()); }
-size_t trailingBlanks(const std::string &s) { return s.size() - 1 - std::min(s.find_last_not_of(' '), s.size() - 1); }
 
 } // namespace
 

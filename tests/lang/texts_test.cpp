@@ -2,6 +2,7 @@
 #include "lang/colours.h"
 #include "lang/language.h"
 #include "lang/texts.h"
+#include "lang_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 using namespace zwp;
+using namespace zwp::test;
 
 namespace
 {
@@ -23,20 +25,6 @@ std::vector<TextRow> allRows()
 
 bool isPlanLabel(TextRow row) { return textRowName(row).substr(0, 4) == "Plan" && row >= TextRow::PlanRightElevation; }
 bool isNavigation(TextRow row) { return row <= TextRow::NavCladdings; }
-
-CodePage pageOf(int language) { return language == languageRussian ? CodePage::Cp1251 : CodePage::Cp1250; }
-
-bool representable(const std::string &utf8, CodePage cp) { return toUtf8(fromUtf8(utf8, cp), cp) == utf8; }
-
-size_t leadingBlanks(const std::string &s)
-{
-    return s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' ');
-}
-size_t trailingBlanks(const std::string &s)
-{
-    size_t p = s.find_last_not_of(' ');
-    return p == std::string::npos ? s.size() : s.size() - 1 - p;
-}
 
 struct LanguageGuard {
     ~LanguageGuard() { setLanguageIndex(0); }
@@ -96,7 +84,8 @@ TEST(Texts, EveryRowFitsTheCodePageOfItsLanguage)
             // Plan-drawing labels repeat the Hungarian text in the Russian column.
             if (language == languageRussian && isPlanLabel(row) && text == Text(row, 1))
                 continue;
-            EXPECT_TRUE(representable(text, pageOf(language))) << textRowName(row) << " " << language << ": " << text;
+            EXPECT_TRUE(representable(text, languageCodePage(language)))
+                << textRowName(row) << " " << language << ": " << text;
         }
 }
 
@@ -190,7 +179,7 @@ TEST(Colours, EveryNameFitsTheCodePageOfItsLanguage)
             const std::string &name = colourName(row, language);
             bool russianGap = language == languageRussian && row >= 17 && row <= 19;
             EXPECT_EQ(name.empty(), russianGap) << row << " " << language;
-            EXPECT_TRUE(representable(name, pageOf(language))) << row << " " << language << ": " << name;
+            EXPECT_TRUE(representable(name, languageCodePage(language))) << row << " " << language << ": " << name;
         }
     EXPECT_THROW(colourName(0, 1), std::out_of_range);
     EXPECT_THROW(colourName(1, 0), std::out_of_range);
