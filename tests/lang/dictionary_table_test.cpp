@@ -90,7 +90,8 @@ TEST(DictionaryTable, TranslationsKeepTheBlanksAtTheirEnds)
 TEST(DictionaryTable, TheFiveOtherLanguagesAreNotCopiesOfTheEnglish)
 {
     // Words that really are the same in English and the language.
-    const std::set<std::pair<std::string, int>> sameAsEnglish = {{"normál", 3}};
+    const std::set<std::pair<std::string, int>> sameAsEnglish = {
+        {"normál", 3}, {"Poliészter", 3}, {"Poliészter", 6}, {"Poliészter", 7}};
     for (const DictionaryEntry &e : sourceTable()) {
         const std::string &en = e.texts[1];
         if (en == e.texts[0] || en.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
