@@ -107,6 +107,17 @@ std::vector<std::string> split(std::string_view s, char sep)
     }
 }
 
+std::vector<std::string> splitTextLines(std::string_view text)
+{
+    std::vector<std::string> lines = split(text, '\n');
+    if (lines.back().empty())
+        lines.pop_back();
+    for (std::string &line : lines)
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    return lines;
+}
+
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 bool endsWith(std::string_view s, std::string_view suffix)

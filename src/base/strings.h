@@ -16,6 +16,8 @@ bool isBlank(std::string_view s);
 std::string cutAtHash(std::string_view s);
 
 std::vector<std::string> split(std::string_view s, char sep);
+// The lines of a text ended by LF or CR LF; a line end after the last line adds no line.
+std::vector<std::string> splitTextLines(std::string_view text);
 bool startsWith(std::string_view s, std::string_view prefix);
 bool endsWith(std::string_view s, std::string_view suffix);
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);

@@ -44,21 +44,7 @@ std::optional<std::vector<std::string>> entryFields(const JointData &data, std::
 
 } // namespace
 
-JointData jointDataFromText(std::string_view utf8)
-{
-    JointData data;
-    size_t start = 0;
-    while (start < utf8.size()) {
-        size_t end = utf8.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            data.lines.emplace_back(utf8.substr(start));
-            break;
-        }
-        data.lines.emplace_back(utf8.substr(start, end - start));
-        start = end + (utf8[end] == '\r' && end + 1 < utf8.size() && utf8[end + 1] == '\n' ? 2 : 1);
-    }
-    return data;
-}
+JointData jointDataFromText(std::string_view utf8) { return JointData{splitTextLines(utf8)}; }
 
 JointData loadJointData(const std::string &dataDir, const MessageSink &show)
 {

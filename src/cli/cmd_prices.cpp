@@ -3,6 +3,7 @@
 
 #include "base/codepage.h"
 #include "base/files.h"
+#include "base/strings.h"
 #include "bom/price_scramble.h"
 
 #include <iostream>
@@ -13,25 +14,6 @@ namespace zwp::cli
 
 namespace
 {
-
-// UTF-8 text lines (LF or CR LF); a final line break ends the last line.
-std::vector<std::string> textLines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        size_t next = end == std::string::npos ? text.size() : end + 1;
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = next;
-    }
-    return lines;
-}
 
 // A shipped list must read back exactly as written: every character has to exist in
 // Windows-1250 and none may be a control character (the writer would blank it).
@@ -77,7 +59,7 @@ void addPricesCommand(CLI::App &app, const CommonOptions &)
             throw DataError("cannot read " + *text);
         if (bytes->starts_with("\xEF\xBB\xBF"))
             bytes->erase(0, 3); // a byte-order mark is no part of the title
-        std::vector<std::string> lines = textLines(*bytes);
+        std::vector<std::string> lines = splitTextLines(*bytes);
         checkEncodable(lines, *text);
         std::string error;
         if (!writeFileAtomic(*out, scrambleLines(lines), &error))

@@ -67,3 +67,12 @@ TEST(Random, LinearCongruentialSequence)
     EXPECT_EQ(v, static_cast<uint32_t>((static_cast<uint64_t>(r.seed) * 1000) >> 32));
     EXPECT_LT(v, 1000u);
 }
+
+TEST(Strings, SplitTextLinesAtLfOrCrLf)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(splitTextLines(""), V{});
+    EXPECT_EQ(splitTextLines("a\r\nb\nc"), (V{"a", "b", "c"}));
+    EXPECT_EQ(splitTextLines("a\r\n\r\n"), (V{"a", ""}));
+    EXPECT_EQ(splitTextLines("a\rb\n"), V{"a\rb"}); // a lone CR is no line end
+}
