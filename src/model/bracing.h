@@ -3,7 +3,8 @@
 
 #include "model/building_model.h"
 
-namespace zwp {
+namespace zwp
+{
 
 void buildBracing(BuildingModel &model);
 

@@ -4,6 +4,7 @@
 #include "base/strings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -47,6 +48,86 @@ double memberAngle(double s1, double h1, double s2, double h2)
     return s1 < s2 ? -a : a;
 }
 
+// The ends of a fitted member after the plate fit, and the ends and plates its last step
+// evaluated (the member's angle is the one of that step).
+struct Fit {
+    double h1 = 0, h2 = 0;
+    double evaluatedH1 = 0, evaluatedH2 = 0;
+    Plates plates;
+};
+
+// One step of the plate fit: evaluates the member with its ends at f.h1 / f.h2 and moves
+// them 5 mm each, apart or together. True when the fit is settled.
+bool fitStep(Fit &f, double s1, double s2, double h0, double D, bool light)
+{
+    double &h1 = f.h1, &h2 = f.h2;
+    const bool steep = std::fabs(h1 - h2) >= 2.5 * std::fabs(s1 - s2);
+    f.plates = steep && !light ? Plates{500, 150} : Plates{350, 160};
+    f.evaluatedH1 = h1;
+    f.evaluatedH2 = h2;
+    const double k = f.plates.length - f.plates.position;
+    // cos, sin and tan of the angle against the second axis, from the ends themselves.
+    const double across = std::fabs(s1 - s2), up = std::fabs(h1 - h2), span = std::sqrt(across * across + up * up);
+    // Along the second axis there is nothing to fit the plates against.
+    if (across == 0)
+        return true;
+    const double c = up / span, sn = across / span, t = across / up;
+    const double g = std::fabs(c * (std::fabs(D / 2 / t) - std::fabs(t * D / 2))) - std::fabs(c * k);
+    const double h = std::fabs(c * D) - std::fabs(sn * k);
+    bool done;
+    if (g >= 0) {
+        done = h2 + g <= h0;
+        if (!done) {
+            h1 += 5;
+            h2 -= 5;
+        }
+    } else {
+        done = h2 + g >= h0;
+        if (!done) {
+            h1 -= 5;
+            h2 += 5;
+        }
+    }
+    if (!done)
+        return false;
+    if (h > -10) {
+        h1 -= 5;
+        h2 += 5;
+        return false;
+    }
+    return true;
+}
+
+Fit fitPlates(double s1, double h1, double s2, double h2, double D, bool light)
+{
+    const double h0 = h2;
+    Fit f;
+    f.h1 = h1;
+    f.h2 = h2;
+    // A fit that settles and is undone again walks between two states until the step
+    // limit; once a state repeats, the parity of the steps left decides where it stops.
+    std::array<Fit, 2> last; // the states two and one steps back, with their evaluation
+    for (int step = 0; step < kMaxFitSteps; ++step) {
+        if (step >= 2 && f.h1 == last[step % 2].h1 && f.h2 == last[step % 2].h2) {
+            const Fit &same = last[step % 2], &other = last[(step + 1) % 2];
+            const bool even = (kMaxFitSteps - step) % 2 == 0; // the final state is this one
+            Fit end = even ? same : other;
+            const Fit &lastStep = even ? other : same; // evaluated in the last step
+            end.evaluatedH1 = lastStep.h1;
+            end.evaluatedH2 = lastStep.h2;
+            end.plates = lastStep.plates;
+            return end;
+        }
+        Fit evaluated = f;
+        const bool settled = fitStep(f, s1, s2, h0, D, light);
+        if (settled)
+            return f;
+        evaluated.plates = f.plates;
+        last[step % 2] = evaluated;
+    }
+    return f;
+}
+
 } // namespace
 
 void AddBrace(std::vector<tRacs2> &list, const std::string &profile, bool fitted, uint8_t kind, double s1, double h1,
@@ -57,7 +138,6 @@ void AddBrace(std::vector<tRacs2> &list, const std::string &profile, bool fitted
         std::swap(s1, s2);
         std::swap(h1, h2);
     }
-    const double h0 = h2;
 
     tRacs2 brace;
     brace.profile = profile;
@@ -70,41 +150,11 @@ void AddBrace(std::vector<tRacs2> &list, const std::string &profile, bool fitted
     if (std::fabs(h1 - h2) <= 0.1) {
         brace.angle = s1 >= s2 ? 90 : -90;
     } else if (fitted) {
-        const bool light = startsWith(profile, "C70");
-        for (int step = 0; step < kMaxFitSteps; ++step) {
-            const bool steep = std::fabs(h1 - h2) >= 2.5 * std::fabs(s1 - s2);
-            plates = steep && !light ? Plates{500, 150} : Plates{350, 160};
-            angle = memberAngle(s1, h1, s2, h2);
-            const double k = plates.length - plates.position;
-            const double c = std::cos(angle), t = std::tan(angle);
-            // Along the second axis there is nothing to fit the plates against.
-            if (t == 0)
-                break;
-            const double g = std::fabs(c * (std::fabs(D / 2 / t) - std::fabs(t * D / 2))) - std::fabs(c * k);
-            const double h = std::fabs(c * D) - std::fabs(std::sin(angle) * k);
-            bool done;
-            if (g >= 0) {
-                done = h2 + g <= h0;
-                if (!done) {
-                    h1 += 5;
-                    h2 -= 5;
-                }
-            } else {
-                done = h2 + g >= h0;
-                if (!done) {
-                    h1 -= 5;
-                    h2 += 5;
-                }
-            }
-            if (!done)
-                continue;
-            if (h > -10) {
-                h1 -= 5;
-                h2 += 5;
-                continue;
-            }
-            break;
-        }
+        const Fit fit = fitPlates(s1, h1, s2, h2, D, startsWith(profile, "C70"));
+        h1 = fit.h1;
+        h2 = fit.h2;
+        angle = memberAngle(s1, fit.evaluatedH1, s2, fit.evaluatedH2);
+        plates = fit.plates;
         const double t = std::tan(angle);
         allowance = t == 0 ? 0 : std::fabs(D / 2 / t);
         brace.angle = degrees(angle);
