@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace zwp;
 namespace fs = std::filesystem;
@@ -25,7 +26,8 @@ class Dictionary : public ::testing::Test
     void SetUp() override
     {
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = (fs::temp_directory_path() / (std::string("zwp-lang-") + info->name())).string();
+        dir = (fs::temp_directory_path() / (std::string("zwp-lang-") + info->name() + "-" + std::to_string(::getpid())))
+                  .string();
         fs::remove_all(dir);
         fs::create_directories(dir);
         resetDictionary();
