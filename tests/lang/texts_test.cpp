@@ -184,3 +184,12 @@ TEST(Colours, EveryNameFitsTheCodePageOfItsLanguage)
     EXPECT_THROW(colourName(0, 1), std::out_of_range);
     EXPECT_THROW(colourName(1, 0), std::out_of_range);
 }
+
+TEST(Language, RussianTextNeedsTheRussianCharacterSet)
+{
+    LanguageGuard guard;
+    for (int language = 1; language <= languageCount; ++language) {
+        setLanguageIndex(language);
+        EXPECT_EQ(LanguageCharset(), language == 5 ? 204 : 238) << language;
+    }
+}
