@@ -16,18 +16,40 @@ namespace zwp
 namespace
 {
 
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool isPriceListName(std::string_view name)
 {
     constexpr std::string_view prefix = "prices.";
     if (name.size() < prefix.size())
         return false;
     for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = name[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != prefix[i])
+        if (asciiLower(name[i]) != prefix[i])
             return false;
     }
+    return true;
+}
+
+bool isAscii(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Letter case ignored. Codes are ASCII, and no accented or Cyrillic letter folds to an
+// ASCII one, so an ASCII code is compared byte for byte without folding whole lines:
+// a lookup scans the list for every row of a run.
+bool sameCode(std::string_view line, std::string_view code, bool codeIsAscii)
+{
+    if (!codeIsAscii)
+        return equalsIgnoreCase(line, code);
+    if (line.size() != code.size())
+        return false;
+    for (size_t i = 0; i < line.size(); ++i)
+        if (asciiLower(line[i]) != asciiLower(code[i]))
+            return false;
     return true;
 }
 
@@ -158,8 +180,9 @@ std::optional<double> parsePriceText(std::string_view text, char decimalSeparato
 double lookupPrice(PriceBook &book, std::string_view code, const MessageSink &show)
 {
     std::vector<std::string> &lines = book.activePriceList;
+    const bool codeIsAscii = isAscii(code);
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (!equalsIgnoreCase(lines[i], code))
+        if (!sameCode(lines[i], code, codeIsAscii))
             continue;
         // A code on the last line has no price line: it reads as an unreadable price.
         std::string_view priceText = i + 1 < lines.size() ? std::string_view(lines[i + 1]) : std::string_view();

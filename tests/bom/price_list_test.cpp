@@ -30,7 +30,7 @@ class PriceListTest : public ::testing::Test
         setLanguageIndex(1);
         book.programDir = dir.str();
         writeList(dir / "prices.huf", {"Magyar árlista", "Ft", "", "C150-2.0", "1 250", "cikk", "LD6T", "1250", "",
-                                       "HEV08", "12,5", "", "BAD1", "n/a"});
+                                       "HEV08", "12,5", "", "BAD1", "n/a", "", "CSERÉP Ő", "7"});
         writeList(dir / "prices.eur", {"Euro árlista", "EUR", "", "C150-2.0", "4.10"});
         listPriceLists(book);
     }
@@ -122,6 +122,7 @@ TEST_F(PriceListTest, LookupIgnoresLetterCaseAndReadsThePriceLine)
         EXPECT_DOUBLE_EQ(lookupPrice(book, "c150-2.0", messages.sink()), 1.25);
         EXPECT_DOUBLE_EQ(lookupPrice(book, "LD6T", messages.sink()), 1250.0);
         EXPECT_DOUBLE_EQ(lookupPrice(book, "hev08", messages.sink()), 12.5);
+        EXPECT_DOUBLE_EQ(lookupPrice(book, "cserép ő", messages.sink()), 7.0);
     }
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(book.missingPriceCodes.empty());
