@@ -24,10 +24,8 @@ std::vector<DictionaryEntry> parseDictionaryTable(std::string_view utf8, std::st
     std::unordered_map<std::string, int> seen; // folded Hungarian text -> line
     bool headerSeen = false;
     int lineNo = 0;
-    for (std::string line : split(utf8, '\n')) {
+    for (const std::string &line : splitTextLines(utf8)) {
         ++lineNo;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         if (line.empty() || line[0] == '#')
             continue;
         const std::string where = "line " + std::to_string(lineNo) + ": ";
