@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "base/strings.h"
+#include "model/profiles.h"
 
 #include <algorithm>
 #include <array>
@@ -26,18 +27,6 @@ struct Plates {
     int length = 0;
     int position = 0;
 };
-
-// Depth of a brace section from its designation ("C70-1.5", "C100-1.5").
-int braceDepth(const std::string &profile)
-{
-    const bool shortDepth = profile.size() > 3 && profile[3] == '-';
-    const std::string digits = profile.substr(1, shortDepth ? 2 : 3);
-    int depth = 0;
-    for (char ch : digits)
-        if (ch >= '0' && ch <= '9')
-            depth = depth * 10 + (ch - '0');
-    return depth;
-}
 
 double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
@@ -133,7 +122,7 @@ Fit fitPlates(double s1, double h1, double s2, double h2, double D, bool light)
 void AddBrace(std::vector<tRacs2> &list, const std::string &profile, bool fitted, uint8_t kind, double s1, double h1,
               double s2, double h2)
 {
-    const double D = braceDepth(profile);
+    const double D = parseProfile(profile).depth;
     if (h2 > h1) {
         std::swap(s1, s2);
         std::swap(h1, h2);

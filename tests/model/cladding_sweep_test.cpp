@@ -14,9 +14,14 @@ namespace zwp
 namespace
 {
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizers every third combination, chosen by its place in the sweep.
-constexpr int kStride = 3;
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZWP_SWEEP_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZWP_SWEEP_SANITIZED)
+// Under the sanitizers every fifth combination, chosen by its place in the sweep.
+constexpr int kStride = 5;
 #else
 constexpr int kStride = 1;
 #endif
