@@ -13,49 +13,42 @@ bool fillOrder(Canvas &canvas, const DocumentInputs &in, const std::string &data
     if (!loadFormBackground(canvas, FormKind::Order, languageIndex(), dataDir, onError))
         return false;
 
-    const int hf = pageFontHf();
-    const FontSpec regular = pageFont(38);
-    const FontSpec bold = pageFont(38, true);
+    const PageWriter w{canvas};
+    const int hf = w.hf;
     const auto &f = in.fields.order;
-    auto left = [&](int x, int y, const std::string &text, const FontSpec &font) {
-        pageText(canvas, {x, y}, text, font);
-    };
-    auto right = [&](int x, int y, const std::string &text, const FontSpec &font) {
-        pageText(canvas, {x, y}, text, font, true);
-    };
 
-    left(261, hf + 814, f[0], bold);
-    left(261, hf + 1020, f[1], regular);
-    left(261, hf + 1206, f[2], regular);
-    left(1685, hf + 814, f[3], regular);
-    left(1685, hf + 1020, f[4], regular);
-    left(1685, hf + 1206, f[5], regular);
-    left(520, hf + 4344, f[6], regular);
-    left(520, hf + 4482, f[8], regular);
-    left(2811, 522, f[7], pageFont(24));
+    w.left(261, hf + 814, f[0], w.bold);
+    w.left(261, hf + 1020, f[1]);
+    w.left(261, hf + 1206, f[2]);
+    w.left(1685, hf + 814, f[3]);
+    w.left(1685, hf + 1020, f[4]);
+    w.left(1685, hf + 1206, f[5]);
+    w.left(520, hf + 4344, f[6]);
+    w.left(520, hf + 4482, f[8]);
+    w.left(2811, 522, f[7], pageFont(24));
 
-    right(711, hf + 1459, formatDimension(in.width, in.locale), regular);
-    right(1020, hf + 1459, formatDimension(in.length, in.locale), regular);
-    right(1327, hf + 1459, formatDimension(in.eavesHeight, in.locale), regular);
+    w.right(711, hf + 1459, formatDimension(in.width, in.locale));
+    w.right(1020, hf + 1459, formatDimension(in.length, in.locale));
+    w.right(1327, hf + 1459, formatDimension(in.eavesHeight, in.locale));
     if (in.withEaves && !in.overhangText.empty())
-        right(695, 1582, in.overhangText + " mm", regular);
+        w.right(695, 1582, in.overhangText + " mm");
 
     // End walls: which variant, its depth, and whether the open or recessed bay is clad.
     if (in.front.depth != 0) {
-        left(243, 1667, in.front.open ? Translate("NYSZ Elöl:") : Translate("HH Elöl:"), regular);
-        right(800, 1667, std::to_string(in.front.depth) + "M", regular);
+        w.left(243, 1667, in.front.open ? Translate("NYSZ Elöl:") : Translate("HH Elöl:"));
+        w.right(800, 1667, std::to_string(in.front.depth) + "M");
     }
     if (in.back.depth != 0) {
-        left(821, 1667, in.back.open ? Translate("NYSZ Hátul:") : Translate("HH Hátul:"), regular);
-        right(1412, 1667, std::to_string(in.back.depth) + "M", regular);
+        w.left(821, 1667, in.back.open ? Translate("NYSZ Hátul:") : Translate("HH Hátul:"));
+        w.right(1412, 1667, std::to_string(in.back.depth) + "M");
     }
     if ((in.front.depth != 0 || in.back.depth != 0) && in.endBayClad)
-        right(1412, in.back.depth != 0 ? 1752 : 1667, "+" + Translate("burkolt"), regular);
+        w.right(1412, in.back.depth != 0 ? 1752 : 1667, "+" + Translate("burkolt"));
 
-    left(759, hf + 2032, ColourName(in.roof.colourCode), regular);
-    left(759, hf + 2121, in.roof.coating, regular);
-    left(759, hf + 2400, ColourName(in.wall.colourCode), regular);
-    left(759, hf + 2493, in.wall.coating, regular);
+    w.left(759, hf + 2032, ColourName(in.roof.colourCode));
+    w.left(759, hf + 2121, in.roof.coating);
+    w.left(759, hf + 2400, ColourName(in.wall.colourCode));
+    w.left(759, hf + 2493, in.wall.coating);
     const struct {
         const ColourChoice &choice;
         int y;
@@ -64,17 +57,17 @@ bool fillOrder(Canvas &canvas, const DocumentInputs &in, const std::string &data
         {in.cornerFlashing, 2110}, {in.openingFlashing, 2296},
     };
     for (const auto &row : flashingRows) {
-        left(1897, hf + row.y, ColourName(row.choice.colourCode), regular);
-        left(2651, hf + row.y, row.choice.coating, regular);
+        w.left(1897, hf + row.y, ColourName(row.choice.colourCode));
+        w.left(2651, hf + row.y, row.choice.coating);
     }
     if (in.gutter) {
         if (!in.gutterColourCode.empty())
-            left(1898, hf + 2480, ColourName(in.gutterColourCode), regular);
-        left(2434, hf + 2480, in.gutterSize, regular);
+            w.left(1898, hf + 2480, ColourName(in.gutterColourCode));
+        w.left(2434, hf + 2480, in.gutterSize);
         if (!in.downpipes.empty())
-            left(2926, hf + 2480, "2 x " + in.downpipes, regular);
+            w.left(2926, hf + 2480, "2 x " + in.downpipes);
     }
-    right(2325, hf + 4179, formatAmount(roundedTotal(in.amounts), in), bold);
+    w.right(2325, hf + 4179, formatAmount(roundedTotal(in.amounts), in), w.bold);
 
     if (in.insulated)
         drawXMark(canvas, 729, 1493);

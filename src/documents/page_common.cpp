@@ -40,11 +40,16 @@ FontSpec pageFont(int points, bool bold)
 
 int pageFontHf() { return -pointSizeToPixels(38, 96); }
 
-void pageText(Canvas &canvas, Point at, std::string_view text, const FontSpec &font, bool rightEdge)
+void PageWriter::left(int x, int y, std::string_view text, const FontSpec &font) const
 {
-    if (text.empty())
-        return;
-    canvas.text(at, text, font, {rightEdge ? HAlign::Right : HAlign::Left, VAlign::Top});
+    if (!text.empty())
+        canvas.text({x, y}, text, font, {HAlign::Left, VAlign::Top});
+}
+
+void PageWriter::right(int x, int y, std::string_view text, const FontSpec &font) const
+{
+    if (!text.empty())
+        canvas.text({x, y}, text, font, {HAlign::Right, VAlign::Top});
 }
 
 void drawXMark(Canvas &canvas, int x, int y)

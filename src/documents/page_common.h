@@ -33,8 +33,20 @@ FontSpec pageFont(int points, bool bold = false);
 // The page font's height value: negative, -51 for 38 points.
 int pageFontHf();
 
-// Text with its top-left corner at `at`, or its right edge at at.x.
-void pageText(Canvas &canvas, Point at, std::string_view text, const FontSpec &font, bool rightEdge = false);
+// Writes the values of a page: a text's top-left corner at the point, or with right()
+// its right edge at x. Regular Arial 38 unless another font is given; empty texts are
+// skipped.
+struct PageWriter {
+    Canvas &canvas;
+    FontSpec regular = pageFont(38);
+    FontSpec bold = pageFont(38, true);
+    int hf = pageFontHf(); // most rows are given as hf + a constant
+
+    void left(int x, int y, std::string_view text) const { left(x, y, text, regular); }
+    void left(int x, int y, std::string_view text, const FontSpec &font) const;
+    void right(int x, int y, std::string_view text) const { right(x, y, text, regular); }
+    void right(int x, int y, std::string_view text, const FontSpec &font) const;
+};
 
 // Two lines of pen width 3 crossing a 67 x 64 box from (x, y).
 void drawXMark(Canvas &canvas, int x, int y);

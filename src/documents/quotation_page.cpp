@@ -10,58 +10,51 @@ bool fillQuotation(Canvas &canvas, const DocumentInputs &in, const std::string &
     if (!loadFormBackground(canvas, FormKind::Quotation, languageIndex(), dataDir, onError))
         return false;
 
-    const int hf = pageFontHf();
-    const FontSpec regular = pageFont(38);
-    const FontSpec bold = pageFont(38, true);
+    const PageWriter w{canvas};
+    const int hf = w.hf;
     const auto &f = in.fields.quotation;
-    auto left = [&](int x, int y, const std::string &text, const FontSpec &font) {
-        pageText(canvas, {x, y}, text, font);
-    };
-    auto right = [&](int x, int y, const std::string &text, const FontSpec &font) {
-        pageText(canvas, {x, y}, text, font, true);
-    };
 
     // Issuer (right) and customer (left).
-    left(2063, hf + 941, f[0], bold);
-    left(2063, hf + 1070, f[1], regular);
-    left(2063, hf + 1199, f[2], regular);
-    left(2063, hf + 1328, f[3], regular);
-    left(2063, hf + 1456, f[4], regular);
-    left(541, hf + 941, f[5], bold);
-    left(541, hf + 1070, f[6], regular);
-    left(541, hf + 1199, f[7], regular);
-    left(541, hf + 1328, f[8], regular);
-    left(541, hf + 1456, f[9], regular);
-    left(2802, 525, f[10], pageFont(24));
-    left(520, hf + 4461, f[11], regular);
+    w.left(2063, hf + 941, f[0], w.bold);
+    w.left(2063, hf + 1070, f[1]);
+    w.left(2063, hf + 1199, f[2]);
+    w.left(2063, hf + 1328, f[3]);
+    w.left(2063, hf + 1456, f[4]);
+    w.left(541, hf + 941, f[5], w.bold);
+    w.left(541, hf + 1070, f[6]);
+    w.left(541, hf + 1199, f[7]);
+    w.left(541, hf + 1328, f[8]);
+    w.left(541, hf + 1456, f[9]);
+    w.left(2802, 525, f[10], pageFont(24));
+    w.left(520, hf + 4461, f[11]);
 
-    right(1017, hf + 1892, formatDimension(in.width, in.locale), regular);
-    right(1017, hf + 1981, formatDimension(in.length, in.locale), regular);
-    right(1017, hf + 2071, formatDimension(in.eavesHeight, in.locale), regular);
+    w.right(1017, hf + 1892, formatDimension(in.width, in.locale));
+    w.right(1017, hf + 1981, formatDimension(in.length, in.locale));
+    w.right(1017, hf + 2071, formatDimension(in.eavesHeight, in.locale));
     if (in.withEaves && !in.overhangText.empty())
-        left(881, 2227, in.overhangText + " mm", regular);
+        w.left(881, 2227, in.overhangText + " mm");
     if (in.front.depth != 0)
-        left(2705, hf + 1981, std::to_string(in.front.depth) + "M", regular);
+        w.left(2705, hf + 1981, std::to_string(in.front.depth) + "M");
     if (in.back.depth != 0)
-        left(2705, hf + 2071, std::to_string(in.back.depth) + "M", regular);
-    left(759, hf + 2563, in.roof.coating, regular);
-    left(759, hf + 2860, in.wall.coating, regular);
+        w.left(2705, hf + 2071, std::to_string(in.back.depth) + "M");
+    w.left(759, hf + 2563, in.roof.coating);
+    w.left(759, hf + 2860, in.wall.coating);
 
     const DocumentAmounts &a = in.amounts;
-    right(1615, hf + 3135, formatAmount(a.structureNetPrice, in), regular);
-    right(1615, hf + 3244, formatAmount(a.roofCladdingPrice, in), regular);
-    right(1615, hf + 3349, formatAmount(a.wallCladdingPrice, in), regular);
-    right(1615, hf + 3462, formatAmount(a.innerCladdingPrice, in), regular);
-    right(1615, hf + 3576, formatAmount(a.endBayCladdingPrice, in), regular);
-    right(1615, hf + 3684, formatAmount(a.gutterTotal, in), regular);
-    right(2940, hf + 3135, formatAmount(a.windowFramesPrice, in), regular);
-    right(2940, hf + 3244, formatAmount(a.doorFramesPrice, in), regular);
-    right(2940, hf + 3349, formatAmount(a.gateFramesPrice, in), regular);
-    right(2305, hf + 3831, formatAmount(roundedTotal(a), in), bold);
+    w.right(1615, hf + 3135, formatAmount(a.structureNetPrice, in));
+    w.right(1615, hf + 3244, formatAmount(a.roofCladdingPrice, in));
+    w.right(1615, hf + 3349, formatAmount(a.wallCladdingPrice, in));
+    w.right(1615, hf + 3462, formatAmount(a.innerCladdingPrice, in));
+    w.right(1615, hf + 3576, formatAmount(a.endBayCladdingPrice, in));
+    w.right(1615, hf + 3684, formatAmount(a.gutterTotal, in));
+    w.right(2940, hf + 3135, formatAmount(a.windowFramesPrice, in));
+    w.right(2940, hf + 3244, formatAmount(a.doorFramesPrice, in));
+    w.right(2940, hf + 3349, formatAmount(a.gateFramesPrice, in));
+    w.right(2305, hf + 3831, formatAmount(roundedTotal(a), in), w.bold);
 
-    right(1774, hf + 1892, std::to_string(in.counts.doorCount), regular);
-    right(1774, hf + 1981, std::to_string(in.counts.windowCount), regular);
-    right(1774, hf + 2071, std::to_string(in.counts.gateCount), regular);
+    w.right(1774, hf + 1892, std::to_string(in.counts.doorCount));
+    w.right(1774, hf + 1981, std::to_string(in.counts.windowCount));
+    w.right(1774, hf + 2071, std::to_string(in.counts.gateCount));
 
     if (in.insulated)
         drawXMark(canvas, 759, 2118);

@@ -4,12 +4,17 @@
 
 #include "canvas/recording_canvas.h"
 #include "documents/document_inputs.h"
+#include "documents/page_common.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"
 
+#include <gtest/gtest.h>
+
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zwp::test
 {
@@ -75,6 +80,53 @@ inline std::set<std::pair<int, int>> xMarks(const RecordingCanvas &canvas)
             marks.insert({p.x, p.y});
     }
     return marks;
+}
+
+// A page filled from the stage's pictures; `errors` collects what the page reports.
+using FillPageFn = bool (*)(Canvas &, const DocumentInputs &, const std::string &, const DocumentErrorFn &);
+
+inline RecordingCanvas fillPage(FillPageFn fill, const DocumentInputs &in, std::vector<std::string> *errors = nullptr)
+{
+    RecordingCanvas canvas;
+    bool ok = fill(canvas, in, stageDataDir(), [&](const std::string &m) {
+        if (errors)
+            errors->push_back(m);
+    });
+    EXPECT_EQ(ok, errors == nullptr || errors->empty());
+    return canvas;
+}
+
+// Where a text is written and how.
+struct TextAt {
+    std::string text;
+    int x, y;
+    bool rightEdge;
+    bool bold;
+    int height;
+};
+
+inline void expectTexts(const RecordingCanvas &canvas, std::span<const TextAt> expected)
+{
+    for (const TextAt &t : expected) {
+        const DrawCall *call = canvas.findText(t.text);
+        ASSERT_NE(call, nullptr) << t.text;
+        EXPECT_EQ(call->points[0], (Point{t.x, t.y})) << t.text;
+        EXPECT_EQ(call->align.h, t.rightEdge ? HAlign::Right : HAlign::Left) << t.text;
+        EXPECT_EQ(call->align.v, VAlign::Top) << t.text;
+        EXPECT_EQ(call->font.bold, t.bold) << t.text;
+        EXPECT_EQ(call->font.height, t.height) << t.text;
+        EXPECT_EQ(call->font.family, "Arial") << t.text;
+    }
+}
+
+// Every place a text is written at.
+inline std::vector<Point> textPositions(const RecordingCanvas &canvas, const std::string &text)
+{
+    std::vector<Point> out;
+    for (const DrawCall *t : canvas.callsOf(DrawKind::Text))
+        if (t->text == text)
+            out.push_back(t->points[0]);
+    return out;
 }
 
 } // namespace zwp::test

@@ -16,41 +16,17 @@ namespace
 
 using Marks = std::set<std::pair<int, int>>;
 
-RecordingCanvas fill(const DocumentInputs &in, std::vector<std::string> *errors = nullptr,
-                     const std::string &dataDir = test::stageDataDir())
+RecordingCanvas fill(const DocumentInputs &in, std::vector<std::string> *errors = nullptr)
 {
-    RecordingCanvas canvas;
-    bool ok = fillOrder(canvas, in, dataDir, [&](const std::string &m) {
-        if (errors)
-            errors->push_back(m);
-    });
-    EXPECT_EQ(ok, errors == nullptr || errors->empty());
-    return canvas;
+    return test::fillPage(fillOrder, in, errors);
 }
-
-std::vector<Point> textPositions(const RecordingCanvas &canvas, const std::string &text)
-{
-    std::vector<Point> out;
-    for (const DrawCall *t : canvas.callsOf(DrawKind::Text))
-        if (t->text == text)
-            out.push_back(t->points[0]);
-    return out;
-}
-
-struct TextAt {
-    std::string text;
-    int x, y;
-    bool rightEdge;
-    bool bold;
-    int height;
-};
 
 TEST(OrderForm, EveryTextAtItsPosition)
 {
     test::useLanguage(1);
     RecordingCanvas canvas = fill(test::sampleInputs());
     const int hf = -51;
-    const TextAt expected[] = {
+    const test::TextAt expected[] = {
         {"Buyer 42", 261, hf + 814, false, true, 51},
         {"3 Buyer Way", 261, hf + 1020, false, false, 51},
         {"+36 1 331 / 332", 261, hf + 1206, false, false, 51},
@@ -84,17 +60,11 @@ TEST(OrderForm, EveryTextAtItsPosition)
         {"2 x 3", 2926, hf + 2480, false, false, 51},
         {"1 672 550 HUF", 2325, hf + 4179, true, true, 51},
     };
-    for (const TextAt &t : expected) {
-        const DrawCall *call = canvas.findText(t.text);
-        ASSERT_NE(call, nullptr) << t.text;
-        EXPECT_EQ(call->points[0], (Point{t.x, t.y})) << t.text;
-        EXPECT_EQ(call->align.h, t.rightEdge ? HAlign::Right : HAlign::Left) << t.text;
-        EXPECT_EQ(call->font.bold, t.bold) << t.text;
-        EXPECT_EQ(call->font.height, t.height) << t.text;
-    }
+    test::expectTexts(canvas, expected);
     // The corner and base flashing stands on two lines.
-    EXPECT_EQ(textPositions(canvas, "087 sötétszürke"), (std::vector<Point>{{1897, hf + 1928}, {1897, hf + 2110}}));
-    EXPECT_EQ(textPositions(canvas, "Polyester C"), (std::vector<Point>{{2651, hf + 1928}, {2651, hf + 2110}}));
+    EXPECT_EQ(test::textPositions(canvas, "087 sötétszürke"),
+              (std::vector<Point>{{1897, hf + 1928}, {1897, hf + 2110}}));
+    EXPECT_EQ(test::textPositions(canvas, "Polyester C"), (std::vector<Point>{{2651, hf + 1928}, {2651, hf + 2110}}));
     EXPECT_EQ(canvas.callsOf(DrawKind::Text).size(), std::size(expected) + 4);
     EXPECT_EQ(test::xMarks(canvas), (Marks{{729, 1493}, {729, 1578}, {729, 1884}, {1345, 2252}}));
 }
@@ -135,19 +105,19 @@ TEST(OrderForm, EndWallTextsAndTheCladNote)
     in.front = {2, false, true};
     in.back = {};
     RecordingCanvas canvas = fill(in);
-    EXPECT_EQ(textPositions(canvas, "HH Elöl:"), (std::vector<Point>{{243, 1667}}));
-    EXPECT_EQ(textPositions(canvas, "+burkolt"), (std::vector<Point>{{1412, 1667}}));
-    EXPECT_TRUE(textPositions(canvas, "NYSZ Hátul:").empty());
-    EXPECT_TRUE(textPositions(canvas, "HH Hátul:").empty());
+    EXPECT_EQ(test::textPositions(canvas, "HH Elöl:"), (std::vector<Point>{{243, 1667}}));
+    EXPECT_EQ(test::textPositions(canvas, "+burkolt"), (std::vector<Point>{{1412, 1667}}));
+    EXPECT_TRUE(test::textPositions(canvas, "NYSZ Hátul:").empty());
+    EXPECT_TRUE(test::textPositions(canvas, "HH Hátul:").empty());
 
     // Back open, clad box clear.
     in.front = {};
     in.back = {4, true, false};
     in.endBayClad = false;
     canvas = fill(in);
-    EXPECT_EQ(textPositions(canvas, "NYSZ Hátul:"), (std::vector<Point>{{821, 1667}}));
-    EXPECT_EQ(textPositions(canvas, "4M"), (std::vector<Point>{{1412, 1667}}));
-    EXPECT_TRUE(textPositions(canvas, "+burkolt").empty());
+    EXPECT_EQ(test::textPositions(canvas, "NYSZ Hátul:"), (std::vector<Point>{{821, 1667}}));
+    EXPECT_EQ(test::textPositions(canvas, "4M"), (std::vector<Point>{{1412, 1667}}));
+    EXPECT_TRUE(test::textPositions(canvas, "+burkolt").empty());
 
     // Both normal: nothing on the end-wall lines even with the box ticked.
     in.back = {};
@@ -163,7 +133,7 @@ TEST(OrderForm, EndWallWordsAreTranslated)
     DocumentInputs in = test::sampleInputs();
     RecordingCanvas canvas = fill(in);
     // An English dictionary without these keys shows the Hungarian text and learns it.
-    EXPECT_EQ(textPositions(canvas, "NYSZ Elöl:"), (std::vector<Point>{{243, 1667}}));
+    EXPECT_EQ(test::textPositions(canvas, "NYSZ Elöl:"), (std::vector<Point>{{243, 1667}}));
     const auto &lines = dictionaryLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("NYSZ El\xf6l:=NYSZ El\xf6l:")), lines.end());
     test::useLanguage(1);
@@ -212,7 +182,7 @@ TEST(OrderForm, EveryLanguageFindsItsBackground)
         auto loads = canvas.callsOf(DrawKind::LoadPicture);
         ASSERT_EQ(loads.size(), 1u);
         EXPECT_EQ(loads[0]->text, test::stageDataDir() + "/" + expected[language - 1]);
-        EXPECT_FALSE(textPositions(canvas, "1 672 550 HUF").empty());
+        EXPECT_FALSE(test::textPositions(canvas, "1 672 550 HUF").empty());
     }
     test::useLanguage(1);
 }

@@ -16,24 +16,9 @@ namespace
 
 using Marks = std::set<std::pair<int, int>>;
 
-struct TextAt {
-    std::string text;
-    int x, y;
-    bool rightEdge;
-    bool bold;
-    int height;
-};
-
-RecordingCanvas fill(const DocumentInputs &in, std::vector<std::string> *errors = nullptr,
-                     const std::string &dataDir = test::stageDataDir())
+RecordingCanvas fill(const DocumentInputs &in, std::vector<std::string> *errors = nullptr)
 {
-    RecordingCanvas canvas;
-    bool ok = fillQuotation(canvas, in, dataDir, [&](const std::string &m) {
-        if (errors)
-            errors->push_back(m);
-    });
-    EXPECT_EQ(ok, errors == nullptr || errors->empty());
-    return canvas;
+    return test::fillPage(fillQuotation, in, errors);
 }
 
 TEST(Quotation, EveryTextAtItsPosition)
@@ -41,7 +26,7 @@ TEST(Quotation, EveryTextAtItsPosition)
     test::useLanguage(1);
     RecordingCanvas canvas = fill(test::sampleInputs());
     const int hf = -51;
-    const TextAt expected[] = {
+    const test::TextAt expected[] = {
         {"Issuer Ltd", 2063, hf + 941, false, true, 51},
         {"1 Issuer Road", 2063, hf + 1070, false, false, 51},
         {"+36 1 111", 2063, hf + 1199, false, false, 51},
@@ -76,16 +61,7 @@ TEST(Quotation, EveryTextAtItsPosition)
         {"5", 1774, hf + 1981, true, false, 51},
         {"1", 1774, hf + 2071, true, false, 51},
     };
-    for (const TextAt &t : expected) {
-        const DrawCall *call = canvas.findText(t.text);
-        ASSERT_NE(call, nullptr) << t.text;
-        EXPECT_EQ(call->points[0], (Point{t.x, t.y})) << t.text;
-        EXPECT_EQ(call->align.h, t.rightEdge ? HAlign::Right : HAlign::Left) << t.text;
-        EXPECT_EQ(call->align.v, VAlign::Top) << t.text;
-        EXPECT_EQ(call->font.bold, t.bold) << t.text;
-        EXPECT_EQ(call->font.height, t.height) << t.text;
-        EXPECT_EQ(call->font.family, "Arial") << t.text;
-    }
+    test::expectTexts(canvas, expected);
     EXPECT_EQ(canvas.callsOf(DrawKind::Text).size(), std::size(expected));
     EXPECT_EQ(test::xMarks(canvas), (Marks{{759, 2118},
                                            {759, 2222},
