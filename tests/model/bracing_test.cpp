@@ -280,6 +280,43 @@ TEST(Bracing, ShortBuildingHasNoMiddleBay)
         EXPECT_EQ(counts.count(kind), 0u) << kind;
 }
 
+TEST(Bracing, ThirteenMetreBuildingGetsTheMiddleBay)
+{
+    BuildingModel m = building(6.0, 13.0, 3.0);
+    buildBracing(m);
+    const auto counts = countByKind(m);
+    for (int kind : {14, 15, 16, 17})
+        EXPECT_GE(counts.count(kind), 1u) << kind;
+    EXPECT_EQ(counts.at(15), counts.at(14));
+    EXPECT_EQ(counts.at(17), 2); // tall: two members up each wall
+    EXPECT_EQ(counts.at(16), 2);
+}
+
+TEST(Bracing, MiddleBayMovesToTheFirstFreeFieldAndIsLeftOutOfTheOpeningBays)
+{
+    // 16 m: candidates 9, 8, 10, 7 of wall 2. [8, 10) covers 8 and 9; the window on wall 4
+    // covers its field 7, which faces field 10; so the middle bay is field 7.
+    BuildingModel m = building(6.0, 16.0, 3.0);
+    m.openings.push_back(opening(kSideWall, 'g', 8, 10, 1600, 200, 2000));
+    m.openings.push_back(opening(kOtherSideWall, 'w', 6, 8, 1600, 200, 1900, 900));
+    buildBracing(m);
+    const auto roof = ofKind(m, 15);
+    ASSERT_EQ(roof.size(), 1u); // S = 300 .. 2500: one member from side -1
+    EXPECT_DOUBLE_EQ(roof[0]->startU, 7000 + 37);
+    EXPECT_EQ(ofKind(m, 14).front()->startU, roof[0]->startU);
+    const auto wall = ofKind(m, 17);
+    ASSERT_EQ(wall.size(), 2u);
+    EXPECT_DOUBLE_EQ(wall[0]->startU, 7000 - 37);
+    EXPECT_DOUBLE_EQ(wall[1]->startU, 6000 + 37);
+    // Bays 7..10 lie by the gate; bay 7 is the middle bay.
+    std::multiset<double> ends;
+    for (const tRacs2 *b : ofKind(m, 18))
+        ends.insert(b->startU);
+    EXPECT_EQ(ends, (std::multiset<double>{8037, 7126, 9037, 8126, 10037, 9126}));
+    // Wall 4's middle bay is 16 - 7 + 1 = 10; the window braces its bays 5..8.
+    EXPECT_EQ(ofKind(m, 19).size(), 8u);
+}
+
 TEST(Bracing, OpenFrontBayWallDiagonalsAreMirroredAtTheRidge)
 {
     BuildingModel m = building(6.0, 10.0, 3.0);
