@@ -37,7 +37,12 @@ bool hasStudAt(const std::vector<Tfalvaz> &list, int x)
 
 // The trimmer over an end-wall opening and the king studs beside it, by building class,
 // number of fields and whether the end bay is open or recessed.
+enum class Variant { Any, Normal, NonNormal };
+
 struct HeaderRow {
+    bool wide;
+    int fields;
+    Variant variant;
     const char *header;
     const char *second;
     int value;  // word 17
@@ -48,42 +53,29 @@ struct HeaderRow {
     int allowance; // d
 };
 
+constexpr HeaderRow kHeaderRows[] = {
+    {true, 2, Variant::NonNormal, "C150-2.0", "C150-1.5", 100, 2, "C150-1.5", 2, 4, 100},
+    {true, 3, Variant::NonNormal, "C150-2.0", "C150-1.5", 100, 2, "C150-1.5", 2, 4, 100},
+    {true, 2, Variant::Normal, "C150-2.0", "C150-1.5", 50, 1, "C150-1.5", 2, 4, 100},
+    {true, 3, Variant::Normal, "C150-2.0", "C150-1.5", 50, 1, "C150-1.5", 2, 4, 100},
+    {true, 4, Variant::NonNormal, "C150-2.5", "C150-1.5", 150, 2, "C150-1.5", 2, 4, 100},
+    {true, 4, Variant::Normal, "C150-2.5", "C150-1.5", 100, 2, "C150-1.5", 2, 4, 100},
+    {true, 5, Variant::Any, "C150-2.0", "C150-1.5", 150, 2, "C150-1.5", 2, 4, 50},
+    {false, 2, Variant::Any, "C100-1.5", "C100-1.5", 50, 1, "C100-1.5", 1, 17, 50},
+    {false, 3, Variant::NonNormal, "C100-2.0", "C100-1.5", 100, 2, "C100-1.5", 2, 4, 100},
+    {false, 3, Variant::Normal, "C100-2.0", "C100-1.5", 50, 1, "C100-2.0", 1, 17, 50},
+    {false, 4, Variant::NonNormal, "C150-2.5", "C100-1.5", 150, 2, "C100-1.5", 2, 4, 100},
+    {false, 4, Variant::Normal, "C100-2.0", "C100-1.5", 100, 2, "C100-1.5", 2, 4, 100},
+    {false, 5, Variant::NonNormal, "C150-2.0", "C100-1.5", 200, 2, "C100-2.0", 2, 4, 100},
+    {false, 5, Variant::Normal, "C150-2.0", "C100-1.5", 200, 2, "C100-1.5", 2, 4, 100},
+};
+
 const HeaderRow *headerRow(bool wide, int fields, bool nonNormal)
 {
-    static const HeaderRow wide23n{"C150-2.0", "C150-1.5", 100, 2, "C150-1.5", 2, 4, 100};
-    static const HeaderRow wide23{"C150-2.0", "C150-1.5", 50, 1, "C150-1.5", 2, 4, 100};
-    static const HeaderRow wide4n{"C150-2.5", "C150-1.5", 150, 2, "C150-1.5", 2, 4, 100};
-    static const HeaderRow wide4{"C150-2.5", "C150-1.5", 100, 2, "C150-1.5", 2, 4, 100};
-    static const HeaderRow wide5{"C150-2.0", "C150-1.5", 150, 2, "C150-1.5", 2, 4, 50};
-    static const HeaderRow narrow2{"C100-1.5", "C100-1.5", 50, 1, "C100-1.5", 1, 17, 50};
-    static const HeaderRow narrow3n{"C100-2.0", "C100-1.5", 100, 2, "C100-1.5", 2, 4, 100};
-    static const HeaderRow narrow3{"C100-2.0", "C100-1.5", 50, 1, "C100-2.0", 1, 17, 50};
-    static const HeaderRow narrow4n{"C150-2.5", "C100-1.5", 150, 2, "C100-1.5", 2, 4, 100};
-    static const HeaderRow narrow4{"C100-2.0", "C100-1.5", 100, 2, "C100-1.5", 2, 4, 100};
-    static const HeaderRow narrow5n{"C150-2.0", "C100-1.5", 200, 2, "C100-2.0", 2, 4, 100};
-    static const HeaderRow narrow5{"C150-2.0", "C100-1.5", 200, 2, "C100-1.5", 2, 4, 100};
-    if (wide) {
-        switch (fields) {
-        case 2:
-        case 3:
-            return nonNormal ? &wide23n : &wide23;
-        case 4:
-            return nonNormal ? &wide4n : &wide4;
-        case 5:
-            return &wide5;
-        }
-        return nullptr;
-    }
-    switch (fields) {
-    case 2:
-        return &narrow2;
-    case 3:
-        return nonNormal ? &narrow3n : &narrow3;
-    case 4:
-        return nonNormal ? &narrow4n : &narrow4;
-    case 5:
-        return nonNormal ? &narrow5n : &narrow5;
-    }
+    const Variant variant = nonNormal ? Variant::NonNormal : Variant::Normal;
+    for (const HeaderRow &row : kHeaderRows)
+        if (row.wide == wide && row.fields == fields && (row.variant == Variant::Any || row.variant == variant))
+            return &row;
     return nullptr;
 }
 

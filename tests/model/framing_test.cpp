@@ -1,6 +1,7 @@
 // End-wall studs, trimmer headers, gable infill and side-wall jambs on real designs.
 #include "design_fixture.h"
 #include "model/framing.h"
+#include "openings_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,26 +15,7 @@ namespace
 
 using test::Building;
 using test::designOf;
-
-// An opening record as the dialog leaves it: 'd' door, 'w' window, 'g' gate.
-tmodul makeOpening(int wall, int first, int end, char type, int left, int width, int right, int lintel, int parapet = 0)
-{
-    tmodul o;
-    o.wall = wall;
-    o.first = first;
-    o.end = end;
-    o.fields = end - first;
-    o.door = type == 'd';
-    o.window = type == 'w';
-    o.gate = type == 'g';
-    o.left = left;
-    o.width = width;
-    o.right = right;
-    o.lintel = lintel;
-    o.parapet = parapet;
-    o.height = lintel - parapet;
-    return o;
-}
+using test::makeOpening;
 
 struct StudRow {
     int x, bottom, top, kind, count;

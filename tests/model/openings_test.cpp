@@ -3,6 +3,7 @@
 #include "lang/dictionary.h"
 #include "lang/language.h"
 #include "model/openings.h"
+#include "openings_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +19,7 @@ namespace
 
 using test::Building;
 using test::designOf;
-
-tmodul run(int wall, int first, int end)
-{
-    tmodul o;
-    o.wall = wall;
-    o.first = first;
-    o.end = end;
-    o.fields = end - first;
-    o.door = true;
-    return o;
-}
+using test::doorRun;
 
 class OpeningsTest : public ::testing::Test
 {
@@ -141,14 +132,14 @@ TEST_F(OpeningsTest, OpenAndRecessedBaysMoveTheFirstFreeField)
 TEST_F(OpeningsTest, NeighbourOfATrimmedOpeningNeedsAFullField)
 {
     Design d = designOf({.width = 5.0, .length = 7.0});
-    d.model.openings.push_back(run(kSideWall, 3, 4));
+    d.model.openings.push_back(doorRun(kSideWall, 3, 4));
     expectSelections(d, {
                             {kSideWall, 4, 5, false, kNeighbourHint},
                             {kSideWall, 4, 4, true, ""},
                             {kSideWall, 2, 2, true, ""},
                             {kOtherSideWall, 4, 5, true, ""}, // the other wall is not a neighbour
                         });
-    d.model.openings[0] = run(kSideWall, 3, 5);
+    d.model.openings[0] = doorRun(kSideWall, 3, 5);
     expectSelections(d, {
                             {kSideWall, 5, 5, false, kNeighbourHint},
                             {kSideWall, 2, 2, false, kNeighbourHint},
@@ -160,7 +151,7 @@ TEST_F(OpeningsTest, NoTrimmedRunFacingATrimmedRun)
 {
     // On a 10 m wall 4, [4, 7) faces fields 4..7 of wall 2.
     Design d = designOf({.width = 5.0, .length = 10.0});
-    d.model.openings.push_back(run(kOtherSideWall, 4, 7));
+    d.model.openings.push_back(doorRun(kOtherSideWall, 4, 7));
     expectSelections(d, {
                             {kSideWall, 2, 4, true, ""},
                             {kSideWall, 2, 5, false, kOppositeHint},
@@ -168,7 +159,7 @@ TEST_F(OpeningsTest, NoTrimmedRunFacingATrimmedRun)
                             {kSideWall, 8, 9, true, ""},
                             {kSideWall, 5, 5, true, ""}, // a single field needs no trimmer
                         });
-    d.model.openings[0] = run(kOtherSideWall, 4, 5);
+    d.model.openings[0] = doorRun(kOtherSideWall, 4, 5);
     EXPECT_TRUE(select(d, kSideWall, 5, 7));
 }
 
@@ -176,10 +167,10 @@ TEST_F(OpeningsTest, MiddleBracingMustStayPlaceable)
 {
     Design d = designOf({.width = 5.0, .length = 16.0});
     // Wall 4 fields 6..11 face every candidate of wall 2 (9, 8, 10, 7, 11, 6).
-    d.model.openings.push_back(run(kOtherSideWall, 6, 12));
+    d.model.openings.push_back(doorRun(kOtherSideWall, 6, 12));
     expectSelections(d, {{kSideWall, 3, 3, false, kBracingHint}});
     // A later hint replaces an earlier one: the neighbour rule fails first here.
-    d.model.openings.push_back(run(kSideWall, 2, 4));
+    d.model.openings.push_back(doorRun(kSideWall, 2, 4));
     expectSelections(d, {{kSideWall, 4, 4, false, kBracingHint}});
 }
 
@@ -211,16 +202,16 @@ TEST_F(OpeningsTest, EndWallRunsOfUpToFiveFields)
 TEST_F(OpeningsTest, TwoTrimmedEndWallRunsNeedAFieldBetween)
 {
     Design d = designOf({.width = 8.0, .length = 7.0});
-    d.model.openings.push_back(run(kFrontWall, 2, 4));
+    d.model.openings.push_back(doorRun(kFrontWall, 2, 4));
     expectSelections(d, {
                             {kFrontWall, 4, 5, false, kEndNeighbourHint},
                             {kFrontWall, 4, 4, true, ""}, // a single field beside it is allowed
                             {kFrontWall, 5, 6, true, ""},
                             {kBackWall, 4, 5, true, ""},
                         });
-    d.model.openings[0] = run(kFrontWall, 6, 8);
+    d.model.openings[0] = doorRun(kFrontWall, 6, 8);
     expectSelections(d, {{kFrontWall, 4, 5, false, kEndNeighbourHint}});
-    d.model.openings[0] = run(kFrontWall, 3, 4); // single-field openings need no gap
+    d.model.openings[0] = doorRun(kFrontWall, 3, 4); // single-field openings need no gap
     expectSelections(d, {{kFrontWall, 4, 5, true, ""}});
 }
 
@@ -252,7 +243,7 @@ TEST_F(OpeningsTest, HintsAreTranslated)
     resetDictionary();
     ASSERT_TRUE(LoadDictionary(dir.string()));
     Design d = designOf({.width = 5.0, .length = 10.0});
-    d.model.openings.push_back(run(kOtherSideWall, 4, 7));
+    d.model.openings.push_back(doorRun(kOtherSideWall, 4, 7));
     EXPECT_FALSE(select(d, kSideWall, 2, 5));
     EXPECT_EQ(d.picture.hintText, "No trimmed opening opposite!");
     fs::remove_all(dir);
@@ -269,18 +260,18 @@ struct BracingCase {
 TEST_F(OpeningsTest, MiddleBracingField)
 {
     const std::vector<BracingCase> cases = {
-        {12, 0, 0, {run(kSideWall, 2, 12)}, 0, 0, 0, 0}, // up to 12 m none is needed
+        {12, 0, 0, {doorRun(kSideWall, 2, 12)}, 0, 0, 0, 0}, // up to 12 m none is needed
         {16, 0, 0, {}, 0, 0, 0, 9},
-        {16, 0, 0, {run(kSideWall, 8, 10)}, 0, 0, 0, 10},
+        {16, 0, 0, {doorRun(kSideWall, 8, 10)}, 0, 0, 0, 10},
         // [8, 10) on wall 2 and field 7 of wall 4 (facing 10): the bracing goes to 7.
-        {16, 0, 0, {run(kSideWall, 8, 10), run(kOtherSideWall, 7, 8)}, 0, 0, 0, 7},
-        {16, 0, 0, {run(kSideWall, 7, 10), run(kOtherSideWall, 7, 8)}, 0, 0, 0, 11},
+        {16, 0, 0, {doorRun(kSideWall, 8, 10), doorRun(kOtherSideWall, 7, 8)}, 0, 0, 0, 7},
+        {16, 0, 0, {doorRun(kSideWall, 7, 10), doorRun(kOtherSideWall, 7, 8)}, 0, 0, 0, 11},
         // Front open bay of depth 3: d = 13, candidates 7, 6, 8, 5, 9 shifted by 3.
         {16, 2, 0, {}, 0, 0, 0, 10},
-        {16, 2, 0, {run(kSideWall, 9, 12)}, 0, 0, 0, 8},
+        {16, 2, 0, {doorRun(kSideWall, 9, 12)}, 0, 0, 0, 8},
         // Odd d tries five candidates only; even d a sixth (h - 2).
-        {13, 0, 0, {run(kSideWall, 5, 10)}, 0, 0, 0, -1},
-        {14, 0, 0, {run(kSideWall, 6, 11)}, 0, 0, 0, 5},
+        {13, 0, 0, {doorRun(kSideWall, 5, 10)}, 0, 0, 0, -1},
+        {14, 0, 0, {doorRun(kSideWall, 6, 11)}, 0, 0, 0, 5},
         // The selection counts on its own wall only, and only when given.
         {16, 0, 0, {}, 9, 11, kSideWall, 8},
         {16, 0, 0, {}, 8, 9, kOtherSideWall, 8},
@@ -300,7 +291,7 @@ TEST_F(OpeningsTest, DeleteOpeningsKeepsTheOthersInOrder)
 {
     BuildingModel m;
     for (int i = 0; i < 5; ++i)
-        m.openings.push_back(run(kSideWall, 2 + i, 3 + i));
+        m.openings.push_back(doorRun(kSideWall, 2 + i, 3 + i));
     DeleteOpenings(m, "1,3");
     ASSERT_EQ(m.openings.size(), 3u);
     EXPECT_EQ(m.openings[0].first, 2);
@@ -316,7 +307,8 @@ TEST_F(OpeningsTest, DeleteOpeningsKeepsTheOthersInOrder)
 TEST_F(OpeningsTest, OverlapIncludesARunInsideTheSelection)
 {
     BuildingModel m;
-    m.openings = {run(kSideWall, 2, 4), run(kSideWall, 5, 6), run(kOtherSideWall, 3, 4), run(kSideWall, 7, 9)};
+    m.openings = {doorRun(kSideWall, 2, 4), doorRun(kSideWall, 5, 6), doorRun(kOtherSideWall, 3, 4),
+                  doorRun(kSideWall, 7, 9)};
     EXPECT_EQ(overlappingOpenings(m, kSideWall, 3, 7), (std::vector<int>{0, 1}));
     EXPECT_EQ(overlappingOpenings(m, kSideWall, 4, 5), (std::vector<int>{}));
     EXPECT_EQ(overlappingOpenings(m, kSideWall, 8, 9), (std::vector<int>{3}));

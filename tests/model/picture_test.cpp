@@ -4,6 +4,7 @@
 #include "lang/dictionary.h"
 #include "lang/language.h"
 #include "model/picture_controller.h"
+#include "openings_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace
 
 using test::Building;
 using test::designOf;
+using test::doorRun;
 
 // 50 px per metre, walls of a w x 7 m building side by side with 10 px margins.
 Picture handPicture(double width)
@@ -90,20 +92,6 @@ TEST(PictureHitTest, FollowsTheLaidOutPicture)
     EXPECT_EQ(hit.wall, kSideWall);
     EXPECT_EQ(hit.field, 3);
     EXPECT_EQ(HitTest(d.model, p, p.wallX[3] + 0.5 * p.pictureScale, p.baseLine + 1).wall, 0);
-}
-
-tmodul run(int wall, int first, int end)
-{
-    tmodul o;
-    o.wall = wall;
-    o.first = first;
-    o.end = end;
-    o.fields = end - first;
-    o.door = true;
-    o.width = (end - first) * 1000 - 400;
-    o.left = o.right = 200;
-    o.lintel = o.height = 2000;
-    return o;
 }
 
 class PictureControllerTest : public ::testing::Test
@@ -216,7 +204,7 @@ TEST_F(PictureControllerTest, RejectedOrUnpressedReleaseOpensNothing)
 TEST_F(PictureControllerTest, ReleasingOnAnOpeningEditsIt)
 {
     Design d = designOf({.width = 5.0, .length = 7.0});
-    d.model.openings = {run(kSideWall, 2, 3), run(kSideWall, 4, 5)};
+    d.model.openings = {doorRun(kSideWall, 2, 3), doorRun(kSideWall, 4, 5)};
     PictureController c(d, callbacks, hooks);
     onDialog = [&](ModuleDialog &dlg) {
         EXPECT_EQ(dlg.tag(), 1);
@@ -234,7 +222,7 @@ TEST_F(PictureControllerTest, ReleasingOnAnOpeningEditsIt)
 TEST_F(PictureControllerTest, SelectionAroundAnOpeningEditsIt)
 {
     Design d = designOf({.width = 5.0, .length = 7.0});
-    d.model.openings = {run(kSideWall, 4, 5)};
+    d.model.openings = {doorRun(kSideWall, 4, 5)};
     PictureController c(d, callbacks, hooks);
     onDialog = [&](ModuleDialog &dlg) {
         EXPECT_EQ(dlg.tag(), 0);
@@ -250,7 +238,7 @@ TEST_F(PictureControllerTest, SelectionAroundAnOpeningEditsIt)
 TEST_F(PictureControllerTest, SeveralOpeningsAreDeletedOnlyWhenConfirmed)
 {
     Design d = designOf({.width = 8.0, .length = 7.0});
-    d.model.openings = {run(kFrontWall, 2, 4), run(kFrontWall, 5, 7), run(kBackWall, 2, 4)};
+    d.model.openings = {doorRun(kFrontWall, 2, 4), doorRun(kFrontWall, 5, 7), doorRun(kBackWall, 2, 4)};
     Recalculate(d, false, true);
     PictureController c(d, callbacks, hooks);
 
