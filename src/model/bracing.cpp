@@ -131,6 +131,23 @@ void openBayRoof(Context &c, uint8_t kind, uint8_t mirrorKind)
     }
 }
 
+// The bracing of the brace bays next to the braced ends: wind bracing of one roof half,
+// then the wall bracing of one side wall; front before back.
+void endBays(Context &c, const BuildingModel &m, bool backBraced, bool secondHalf)
+{
+    double uA, uB;
+    for (bool back : {false, true})
+        if (!back || backBraced) {
+            roofBay(c, back ? m.backEndDepth : m.frontEndDepth, back, uA, uB);
+            roofHalfRuns(c, m.studs[back ? 1 : 0], uint8_t((secondHalf ? 6 : 8) + back), uA, uB, secondHalf);
+        }
+    for (bool back : {false, true})
+        if (!back || backBraced) {
+            wallBay(c, back ? m.backEndDepth : m.frontEndDepth, uA, uB);
+            wallRun(c, uint8_t((secondHalf ? 12 : 10) + back), uA, uB);
+        }
+}
+
 } // namespace
 
 void buildBracing(BuildingModel &model)
@@ -149,37 +166,13 @@ void buildBracing(BuildingModel &model)
     const int lengthM = static_cast<int>(roundHalfEven(m.buildingLength));
     const bool backBraced = c.W >= 8000 || lengthM * 1000 > 6000;
     const int nf = m.frontEndDepth, nb = m.backEndDepth;
-    double uA, uB;
-
-    roofBay(c, nf, false, uA, uB);
-    roofHalfRuns(c, m.studs[0], 8, uA, uB, false);
-    if (backBraced) {
-        roofBay(c, nb, true, uA, uB);
-        roofHalfRuns(c, m.studs[1], 9, uA, uB, false);
-    }
-    wallBay(c, nf, uA, uB);
-    wallRun(c, 10, uA, uB);
-    if (backBraced) {
-        wallBay(c, nb, uA, uB);
-        wallRun(c, 11, uA, uB);
-    }
-    roofBay(c, nf, false, uA, uB);
-    roofHalfRuns(c, m.studs[0], 6, uA, uB, true);
-    if (backBraced) {
-        roofBay(c, nb, true, uA, uB);
-        roofHalfRuns(c, m.studs[1], 7, uA, uB, true);
-    }
-    wallBay(c, nf, uA, uB);
-    wallRun(c, 12, uA, uB);
-    if (backBraced) {
-        wallBay(c, nb, uA, uB);
-        wallRun(c, 13, uA, uB);
-    }
+    endBays(c, m, backBraced, false);
+    endBays(c, m, backBraced, true);
 
     const int middle = MiddleBracingField(m, 0, 0, kSideWall);
     if (middle >= 1) {
-        uA = (middle - 1) * 1000 + 1.5 * c.B + 15;
-        uB = middle * 1000 + 0.5 * c.B;
+        double uA = (middle - 1) * 1000 + 1.5 * c.B + 15;
+        double uB = middle * 1000 + 0.5 * c.B;
         for (uint8_t kind : {15, 14})
             AddBraceRun(c.list, c.profile, -1, 0, kind, 0, uA, uB, c.W / 2.0 - 500, c.S);
         uA = (middle - 1) * 1000 + 0.5 * c.B;
