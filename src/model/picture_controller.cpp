@@ -4,6 +4,7 @@
 #include "model/openings.h"
 
 #include <string>
+#include <utility>
 
 namespace zwp
 {
@@ -29,6 +30,7 @@ WallHit HitTest(const BuildingModel &model, const Picture &picture, double x, do
     if (s <= 0)
         return hit;
     const double offset = model.endFieldOffset / 1000.0;
+    // End walls first, then the side walls; a later match wins.
     for (int wall : {kFrontWall, kBackWall, kSideWall, kOtherSideWall}) {
         const double start = picture.wallX[wall - 1];
         const bool side = isSideWall(wall);
