@@ -23,5 +23,7 @@ struct DataError : std::runtime_error {
 
 void addPricesCommand(CLI::App &app, const CommonOptions &common);
 void addTextCommand(CLI::App &app, const CommonOptions &common);
+void addModelCommand(CLI::App &app, const CommonOptions &common);
+void addNewCommand(CLI::App &app, const CommonOptions &common);
 
 } // namespace zwp::cli

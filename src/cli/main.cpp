@@ -24,6 +24,8 @@ int main(int argc, char **argv)
     app.fallthrough();
     addPricesCommand(app, common);
     addTextCommand(app, common);
+    addModelCommand(app, common);
+    addNewCommand(app, common);
 
 
     try {

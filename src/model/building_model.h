@@ -23,6 +23,8 @@ struct OpeningMember {
     int lower = 0;
     int upper = 0;
     uint8_t type = 0;
+
+    bool operator==(const OpeningMember &) const = default;
 };
 
 // One wall opening (window, door or gate): the 30 words of the record, in order.
@@ -53,6 +55,7 @@ struct tmodul {
     OpeningMember member2;                           // 26-29 right jamb
 
     // 1 window, 2 door, 3 gate (the type numbers of the joint data sections), 0 none.
+    bool operator==(const tmodul &) const = default;
     int typeNumber() const { return window ? 1 : door ? 2 : gate ? 3 : 0; }
 };
 
@@ -67,6 +70,8 @@ struct Tfalvaz {
     std::string profile;
     int allowance = 50;
     int opening = -1;
+
+    bool operator==(const Tfalvaz &) const = default;
 };
 
 // One main frame, index 0 (front) ... round(length) (back). [0] left (wall 2), [1] right (wall 4).
@@ -86,6 +91,8 @@ struct MainFrame {
     bool endFrame = false;
     bool openBayBoundary = false;
     bool openBayInner = false;
+
+    bool operator==(const MainFrame &) const = default;
 };
 
 // One bracing member.
@@ -100,6 +107,8 @@ struct tRacs2 {
     uint8_t fitted = 0;
     int plateLength = 0;
     int platePosition = 0;
+
+    bool operator==(const tRacs2 &) const = default;
 };
 
 // One flat cladding piece in the plane of its surface, mm.
@@ -116,6 +125,8 @@ struct TOldalTrap {
     int offset = 0;
     std::string label;
     int group = 0;
+
+    bool operator==(const TOldalTrap &) const = default;
 };
 
 // The frame sections and joint codes chosen for the span; empty before the first
@@ -128,6 +139,8 @@ struct FrameSizes {
     std::string columnBeamCode;
     std::string ridgeCode;
     std::string footCode;
+
+    bool operator==(const FrameSizes &) const = default;
 };
 
 struct PreviousDimensions {

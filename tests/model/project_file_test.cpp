@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "lang/language.h"
 #include "model/project_file.h"
+#include "model_equality.h"
 
 #include <gtest/gtest.h>
 
@@ -199,10 +200,8 @@ TEST_F(ProjectTest, SaveLoadSaveIsByteIdentical)
     EXPECT_EQ(e.panel.oldalszin.text(), "742");
     EXPECT_EQ(e.panel.szeg3.text(), "902");
     EXPECT_EQ(e.model.openings.size(), 2u);
-    EXPECT_EQ(e.model.frameDepth, d.model.frameDepth);
-    EXPECT_EQ(e.model.purlins, d.model.purlins);
-    EXPECT_EQ(e.model.studs[0].size(), d.model.studs[0].size());
     EXPECT_EQ(e.model.frames.size(), 13u);
+    test::expectSameDerivedModel(e.model, d.model);
     EXPECT_TRUE(errors.empty());
 }
 
