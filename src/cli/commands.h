@@ -25,5 +25,7 @@ void addPricesCommand(CLI::App &app, const CommonOptions &common);
 void addTextCommand(CLI::App &app, const CommonOptions &common);
 void addModelCommand(CLI::App &app, const CommonOptions &common);
 void addNewCommand(CLI::App &app, const CommonOptions &common);
+void addQuoteCommand(CLI::App &app, const CommonOptions &common);
+void addOrderCommand(CLI::App &app, const CommonOptions &common);
 
 } // namespace zwp::cli

@@ -26,6 +26,8 @@ int main(int argc, char **argv)
     addTextCommand(app, common);
     addModelCommand(app, common);
     addNewCommand(app, common);
+    addQuoteCommand(app, common);
+    addOrderCommand(app, common);
 
 
     try {

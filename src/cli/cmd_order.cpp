@@ -1,0 +1,24 @@
+// zwp order DESIGN.ZWP OUT.png|OUT.pdf: the filled order form of a design.
+#include "cli/commands.h"
+#include "cli/document_pages.h"
+
+namespace zwp::cli
+{
+
+void addOrderCommand(CLI::App &app, const CommonOptions &common)
+{
+    addPageCommand(app, common, FormKind::Order, "order", "write the filled order form of a design file",
+                   {
+                       {"--customer", "customer's name and code number", 0},
+                       {"--address", "customer address", 1},
+                       {"--phone-fax", "telephone and fax", 2},
+                       {"--delivery-address", "delivery address", 3},
+                       {"--contact", "contact person", 4},
+                       {"--email", "e-mail", 5},
+                       {"--date", "date (date text)", 6},
+                       {"--valid-until", "valid until (date text)", 7},
+                       {"--author", "issued by", 8},
+                   });
+}
+
+} // namespace zwp::cli

@@ -1,0 +1,103 @@
+// zwp quote and zwp order as a user runs them: a design file in, a page out.
+#include "base/files.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = -1;
+    std::string output; // standard output and error
+};
+
+class PageCommands : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("zwp-pages-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "registry");
+        design = (dir / "hall.ZWP").string();
+        ToolRun made = zwp("new " + quoted(design) +
+                           " --width 8 --length 12 --eaves 3.5 --front 1 --back 6 --clad --roof tile --overhang 250"
+                           " --uninsulated --wall-profile 1 --coating roof=0 --colour roof=742"
+                           " --gutter 150/100,3,434 --opening 2,5,7,gate --opening 4,6,7,window");
+        ASSERT_EQ(made.status, 0) << made.output;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static std::string quoted(const std::string &s) { return "'" + s + "'"; }
+
+    ToolRun zwp(const std::string &args) const
+    {
+        const std::string command = "cd " + quoted(ZWP_STAGE_DIR) +
+                                    " && ZWP_REGISTRY_DIR=" + quoted((dir / "registry").string()) +
+                                    " QT_QPA_PLATFORM=offscreen ./zwp " + args + " 2>&1";
+        ToolRun run;
+        FILE *pipe = ::popen(command.c_str(), "r");
+        if (!pipe)
+            return run;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
+            run.output.append(buf, n);
+        const int status = ::pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    fs::path dir;
+    std::string design;
+};
+
+TEST_F(PageCommands, QuotationAsPngAndOrderAsPdf)
+{
+    const std::string png = (dir / "quote.png").string();
+    ToolRun quote = zwp("quote " + quoted(design) + " " + quoted(png) + " --customer 'Kovács Kft.'");
+    ASSERT_EQ(quote.status, 0) << quote.output;
+    QImage page(QString::fromStdString(png));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.width(), 3307);
+    EXPECT_EQ(page.height(), 4677);
+    // The tile roof's X mark fills its box on the quotation.
+    EXPECT_LT(qGray(page.pixel(1804 + 33, 2405 + 32)), 128);
+    EXPECT_GT(qGray(page.pixel(759 + 33, 2405 + 32)), 200);
+
+    const std::string pdf = (dir / "order.pdf").string();
+    ToolRun order = zwp("order " + quoted(design) + " " + quoted(pdf) + " --author 'Carl'");
+    ASSERT_EQ(order.status, 0) << order.output;
+    auto bytes = zwp::readFile(pdf);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->substr(0, 5), "%PDF-");
+    EXPECT_NE(bytes->find("/MediaBox [0 0 595"), std::string::npos); // one A4 page
+}
+
+TEST_F(PageCommands, WrongUsageAndMissingPictures)
+{
+    ToolRun wrongExtension = zwp("quote " + quoted(design) + " " + quoted((dir / "page.txt").string()));
+    EXPECT_EQ(wrongExtension.status, 2) << wrongExtension.output;
+
+    ToolRun noPictures = zwp("--lang 2 --data-dir " + quoted((dir / "nodata").string()) + " order " + quoted(design) +
+                             " " + quoted((dir / "o.png").string()));
+    EXPECT_EQ(noPictures.status, 1) << noPictures.output;
+    EXPECT_NE(noPictures.output.find("Missing file:" + (dir / "nodata" / "form2.bmp").string()), std::string::npos)
+        << noPictures.output;
+    EXPECT_FALSE(fs::exists(dir / "o.png"));
+
+    ToolRun noDesign = zwp("quote " + quoted((dir / "none.ZWP").string()) + " " + quoted((dir / "q.png").string()));
+    EXPECT_EQ(noDesign.status, 1) << noDesign.output;
+}
+
+} // namespace
