@@ -26,6 +26,9 @@ int main(int argc, char **argv)
     addTextCommand(app, common);
     addModelCommand(app, common);
     addNewCommand(app, common);
+    addPlanCommand(app, common);
+    addPreviewCommand(app, common);
+    addPictureCommand(app, common);
     addQuoteCommand(app, common);
     addOrderCommand(app, common);
 

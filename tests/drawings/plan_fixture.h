@@ -1,0 +1,182 @@
+// Designs built as the panel and the wall-module dialog build them, and the permission
+// plan of a design read back from its drawing file, for the plan tests.
+#pragma once
+
+#include "base/codepage.h"
+#include "base/files.h"
+#include "base/strings.h"
+#include "drawings/plan.h"
+#include "model/module_dialog.h"
+#include "model/picture_controller.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zwp::test
+{
+
+struct PlanBuilding {
+    double width = 5.0, length = 7.0, eaves = 3.0;
+    int front = 0, back = 0; // end-wall variant items: 1-3 open bays, 4-7 recessed
+    bool clad = true;
+    bool eavesOverhang = true;
+    const char *overhang = "250";
+    bool insulated = false;
+    bool tileRoof = false;
+};
+
+// The panel set as a user leaves it, then a full recalculation.
+inline Design planDesign(const PlanBuilding &b)
+{
+    Design d;
+    Panel &p = d.panel;
+    p.szel1 = b.width;
+    p.szel2 = b.length;
+    p.mag = b.eaves;
+    p.elol.itemIndex = b.front;
+    p.hatul.itemIndex = b.back;
+    p.burkolt.checked = b.clad;
+    p.radio[kEaves].checked = b.eavesOverhang;
+    p.radio[kNoEaves].checked = !b.eavesOverhang;
+    p.ereszcombo.items = {b.overhang};
+    p.ereszcombo.itemIndex = 0;
+    p.radio[kInsulated].checked = b.insulated;
+    p.radio[kUninsulated].checked = !b.insulated;
+    p.radio[kTrapezoidRoof].checked = !b.tileRoof;
+    p.radio[kTileRoof].checked = b.tileRoof;
+    d.model.previousDimensions = {b.eaves, b.width, b.length, b.front, b.back};
+    d.model.fieldMarks = {std::string(kEndMarks, '0'), std::string(kSideMarks, '0'), std::string(kEndMarks, '0'),
+                          std::string(kSideMarks, '0')};
+    Recalculate(d, true, true);
+    return d;
+}
+
+// Drags over [first, end) of `wall` on the openings picture and accepts the dialog after
+// `fill` typed its values. False when the placement rules refuse the fields.
+inline bool placeOpening(Design &d, int wall, int first, int end, OpeningType type,
+                         const std::function<void(ModuleDialog &)> &fill = {})
+{
+    bool shown = false;
+    PictureCallbacks callbacks;
+    callbacks.showDialog = [&](ModuleDialog &dialog) {
+        shown = true;
+        dialog.chooseType(type);
+        if (fill)
+            fill(dialog);
+        dialog.ok();
+    };
+    PictureController picture(d, callbacks);
+    picture.hover(wall, first);
+    picture.mouseDown();
+    picture.hover(wall, end - 1);
+    picture.mouseUp();
+    return shown;
+}
+
+// One entity of the drawing file with its group codes in order; a polyline carries its
+// vertices.
+struct SheetEntity {
+    std::string type, layer;
+    std::vector<std::pair<int, std::string>> groups;
+    std::vector<std::pair<double, double>> vertices;
+
+    std::string text(int code) const
+    {
+        for (const auto &[c, v] : groups)
+            if (c == code)
+                return v;
+        return {};
+    }
+    double number(int code) const { return std::atof(text(code).c_str()); }
+};
+
+// A per-process scratch folder.
+inline std::filesystem::path planScratchDir()
+{
+    auto dir = std::filesystem::temp_directory_path() / ("zwp_plan_tests_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The entities of a drawing file's ENTITIES section (texts in UTF-8).
+inline std::vector<SheetEntity> readSheetEntities(const std::string &path)
+{
+    const std::string text = toUtf8(readFile(path).value_or(""), CodePage::Cp1250);
+    std::vector<std::string> lines = splitTextLines(text);
+    std::vector<SheetEntity> out;
+    size_t i = 0;
+    // Group codes of the header are right-aligned in three characters.
+    while (i + 1 < lines.size() && !(std::atoi(lines[i].c_str()) == 2 && lines[i + 1] == "ENTITIES"))
+        ++i;
+    SheetEntity *polyline = nullptr;
+    for (i += 2; i + 1 < lines.size(); i += 2) {
+        const int code = std::atoi(lines[i].c_str());
+        const std::string &value = lines[i + 1];
+        if (code == 0) {
+            if (value == "ENDSEC")
+                break;
+            if (value == "VERTEX" && polyline) {
+                polyline->vertices.emplace_back();
+                continue;
+            }
+            if (value == "SEQEND") {
+                polyline = nullptr;
+                continue;
+            }
+            out.push_back({value, "", {}, {}});
+            polyline = value == "POLYLINE" ? &out.back() : nullptr;
+            continue;
+        }
+        if (polyline && !polyline->vertices.empty()) {
+            if (code == 10)
+                polyline->vertices.back().first = std::atof(value.c_str());
+            else if (code == 20)
+                polyline->vertices.back().second = std::atof(value.c_str());
+            continue;
+        }
+        if (code == 8)
+            out.back().layer = value;
+        out.back().groups.emplace_back(code, value);
+    }
+    return out;
+}
+
+// The plan of a design written at 1:scale and read back.
+inline std::vector<SheetEntity> planEntities(const Design &design, int scale = 100)
+{
+    const std::string path = (planScratchDir() / "plan.dxf").string();
+    writePlanFile(design, path, scale);
+    return readSheetEntities(path);
+}
+
+inline int countOf(const std::vector<SheetEntity> &all, std::string_view type, std::string_view layer)
+{
+    int n = 0;
+    for (const SheetEntity &e : all)
+        n += e.type == type && e.layer == layer;
+    return n;
+}
+
+inline std::vector<std::string> sheetTexts(const std::vector<SheetEntity> &all)
+{
+    std::vector<std::string> out;
+    for (const SheetEntity &e : all)
+        if (e.type == "TEXT")
+            out.push_back(e.text(1));
+    return out;
+}
+
+inline bool hasText(const std::vector<SheetEntity> &all, std::string_view text)
+{
+    for (const std::string &t : sheetTexts(all))
+        if (t == text)
+            return true;
+    return false;
+}
+
+} // namespace zwp::test
