@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -176,6 +178,41 @@ inline bool hasText(const std::vector<SheetEntity> &all, std::string_view text)
     for (const std::string &t : sheetTexts(all))
         if (t == text)
             return true;
+    return false;
+}
+
+// Sum of the dimensioned lengths of the ground plan's chain whose dimension lines run at
+// the paper coordinate `at` (vertical chains: x, horizontal ones: y). Each dimension line
+// overhangs its ends by one paper millimetre. The section above the ground plan shares
+// its x positions and is left out: it lies above the paper height `below`.
+inline double chainLength(const std::vector<SheetEntity> &all, bool vertical, double at, double below = 1e9)
+{
+    double sum = 0;
+    for (const SheetEntity &e : all) {
+        if (e.type != "LINE" || e.layer != "KOTTA")
+            continue;
+        const double x1 = e.number(10), y1 = e.number(20), x2 = e.number(11), y2 = e.number(21);
+        if (std::max(y1, y2) >= below)
+            continue;
+        if (vertical && std::abs(x1 - at) < 1e-6 && std::abs(x2 - at) < 1e-6)
+            sum += std::abs(y2 - y1) - 2;
+        else if (!vertical && std::abs(y1 - at) < 1e-6 && std::abs(y2 - at) < 1e-6)
+            sum += std::abs(x2 - x1) - 2;
+    }
+    return sum;
+}
+
+inline bool hasClosedRectangle(const std::vector<SheetEntity> &all, std::string_view layer, double x1, double y1,
+                               double x2, double y2)
+{
+    for (const SheetEntity &e : all) {
+        if (e.type != "POLYLINE" || e.layer != layer || e.text(70) != "1" || e.vertices.size() != 4)
+            continue;
+        const auto &v = e.vertices;
+        auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+        if (near(v[0].first, x1) && near(v[0].second, y1) && near(v[2].first, x2) && near(v[2].second, y2))
+            return true;
+    }
     return false;
 }
 

@@ -44,41 +44,6 @@ bool hasTextContaining(const std::vector<SheetEntity> &all, std::string_view par
     return false;
 }
 
-// Sum of the dimensioned lengths of the ground plan's chain whose dimension lines run at
-// the paper coordinate `at` (vertical chains: x, horizontal ones: y). Each dimension line
-// overhangs its ends by one paper millimetre. The section above the ground plan shares
-// its x positions and is left out: it lies above the paper height `below`.
-double chainLength(const std::vector<SheetEntity> &all, bool vertical, double at, double below = 1e9)
-{
-    double sum = 0;
-    for (const SheetEntity &e : all) {
-        if (e.type != "LINE" || e.layer != "KOTTA")
-            continue;
-        const double x1 = e.number(10), y1 = e.number(20), x2 = e.number(11), y2 = e.number(21);
-        if (std::max(y1, y2) >= below)
-            continue;
-        if (vertical && std::abs(x1 - at) < 1e-6 && std::abs(x2 - at) < 1e-6)
-            sum += std::abs(y2 - y1) - 2;
-        else if (!vertical && std::abs(y1 - at) < 1e-6 && std::abs(y2 - at) < 1e-6)
-            sum += std::abs(x2 - x1) - 2;
-    }
-    return sum;
-}
-
-bool hasClosedRectangle(const std::vector<SheetEntity> &all, std::string_view layer, double x1, double y1, double x2,
-                        double y2)
-{
-    for (const SheetEntity &e : all) {
-        if (e.type != "POLYLINE" || e.layer != layer || e.text(70) != "1" || e.vertices.size() != 4)
-            continue;
-        const auto &v = e.vertices;
-        auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
-        if (near(v[0].first, x1) && near(v[0].second, y1) && near(v[2].first, x2) && near(v[2].second, y2))
-            return true;
-    }
-    return false;
-}
-
 TEST_F(PlanSheet, SectionOfThePlainBuilding)
 {
     // 5.00 x 7.00 m, eaves 3.00 m, trapezoidal roof, without eaves: the inner rafter line
@@ -129,11 +94,11 @@ TEST_F(PlanSheet, WideSpanSectionHasTieAndPostAndQuarterSpanLevel)
     const double ox = v.N + v.O + v.A + 2000, oy = v.P; // the section's origin
     const int z = static_cast<int>(roundHalfEven(std::tan(kRoofPitchRad) * v.N / 4 + v.e));
     EXPECT_TRUE(
-        hasClosedRectangle(all, "0", (ox + 2500) / 100, (oy + z) / 100, (ox + 7500) / 100, (oy + z - 100) / 100));
+        test::hasClosedRectangle(all, "0", (ox + 2500) / 100, (oy + z) / 100, (ox + 7500) / 100, (oy + z - 100) / 100));
     const int post = 5000 / 3 + 2500;
     const int postTop = z + static_cast<int>(roundHalfEven(std::tan(kRoofPitchRad) * 5000 / 3)) - 20;
-    EXPECT_TRUE(
-        hasClosedRectangle(all, "0", (ox + post) / 100, (oy + z) / 100, (ox + post + 100) / 100, (oy + postTop) / 100));
+    EXPECT_TRUE(test::hasClosedRectangle(all, "0", (ox + post) / 100, (oy + z) / 100, (ox + post + 100) / 100,
+                                         (oy + postTop) / 100));
     EXPECT_TRUE(test::hasText(all, "+" + format0_00(d.model.quarterSpanLevel / 1000.0)));
     EXPECT_EQ(test::countOf(all, "SOLID", "KOTTA"), 5);
 
@@ -197,9 +162,10 @@ TEST_F(PlanSheet, ClearInnerDimensionsOfAnInsulatedBuilding)
     const PlanValues v = planValues(d);
     const double ox = v.N + v.O + v.A + 2000, oy = v.B;
     // The across dimension is as long as its text says.
-    EXPECT_NEAR(chainLength(all, false, (oy + 500) / 100), 45.0, 1e-6);
+    EXPECT_NEAR(test::chainLength(all, false, (oy + 500) / 100), 45.0, 1e-6);
     // Four lining strips.
-    EXPECT_TRUE(hasClosedRectangle(all, "0", (ox + 200) / 100, (oy + 100) / 100, (ox + 250) / 100, (oy + 6900) / 100));
+    EXPECT_TRUE(
+        test::hasClosedRectangle(all, "0", (ox + 200) / 100, (oy + 100) / 100, (ox + 250) / 100, (oy + 6900) / 100));
     const auto plain = test::planEntities(test::planDesign(PlanBuilding{}));
     EXPECT_FALSE(test::hasText(plain, "6700"));
 }
@@ -222,13 +188,13 @@ TEST_F(PlanSheet, DimensionChainsAddUpToTheWalls)
         // Every wall has an opening chain and a second chain one row further out.
         const double top = v.P / 100.0;
         for (double x : {v.N + h, v.N + 2 * h, -h, -2 * h})
-            EXPECT_NEAR(chainLength(all, true, (ox + x) / 100, top), v.O / 100.0, 1e-6) << front << " at " << x;
+            EXPECT_NEAR(test::chainLength(all, true, (ox + x) / 100, top), v.O / 100.0, 1e-6) << front << " at " << x;
         for (double y : {-h, -2 * h, v.O + h, v.O + 2 * h})
-            EXPECT_NEAR(chainLength(all, false, (oy + y) / 100), v.N / 100.0, 1e-6) << front << " at " << y;
+            EXPECT_NEAR(test::chainLength(all, false, (oy + y) / 100), v.N / 100.0, 1e-6) << front << " at " << y;
         // The length dimensions beyond wall 4's chains: inner fields and end fields, then
         // the whole length.
-        EXPECT_NEAR(chainLength(all, true, (ox - 3 * h) / 100, top), (v.O - 2 * v.V + v.U) / 100.0, 1e-6);
-        EXPECT_NEAR(chainLength(all, true, (ox - 4 * h) / 100, top), v.O / 100.0, 1e-6);
+        EXPECT_NEAR(test::chainLength(all, true, (ox - 3 * h) / 100, top), (v.O - 2 * v.V + v.U) / 100.0, 1e-6);
+        EXPECT_NEAR(test::chainLength(all, true, (ox - 4 * h) / 100, top), v.O / 100.0, 1e-6);
     }
 }
 
@@ -252,13 +218,13 @@ TEST_F(PlanSheet, OpeningsInTheGroundPlanAndTheElevations)
     // In the elevation of wall 2 (origin N + 2000, P) the door and its trim 50 mm wider.
     const PlanValues v = planValues(d);
     const double ox = v.N + 2000, oy = v.P;
-    EXPECT_TRUE(hasClosedRectangle(all, "0", (ox + door.xLeft) / 100, oy / 100, (ox + door.xRight) / 100,
-                                   (oy + door.lintel) / 100));
-    EXPECT_TRUE(hasClosedRectangle(all, "0", (ox + door.xLeft - 50) / 100, oy / 100, (ox + door.xRight + 50) / 100,
-                                   (oy + door.lintel + 50) / 100));
+    EXPECT_TRUE(test::hasClosedRectangle(all, "0", (ox + door.xLeft) / 100, oy / 100, (ox + door.xRight) / 100,
+                                         (oy + door.lintel) / 100));
+    EXPECT_TRUE(test::hasClosedRectangle(all, "0", (ox + door.xLeft - 50) / 100, oy / 100,
+                                         (ox + door.xRight + 50) / 100, (oy + door.lintel + 50) / 100));
     // The window of wall 4 in the lower row, from its parapet to its lintel.
-    EXPECT_TRUE(hasClosedRectangle(all, "0", (ox + window.xLeft) / 100, (v.Q + window.parapet) / 100.0,
-                                   (ox + window.xRight) / 100, (v.Q + window.lintel) / 100.0));
+    EXPECT_TRUE(test::hasClosedRectangle(all, "0", (ox + window.xLeft) / 100, (v.Q + window.parapet) / 100.0,
+                                         (ox + window.xRight) / 100, (v.Q + window.lintel) / 100.0));
 }
 
 TEST_F(PlanSheet, AxisLinesStopAtTheEndWallsOfBays)
@@ -291,16 +257,16 @@ TEST_F(PlanSheet, FieldMarksAreDashedRectangles)
     EXPECT_EQ(test::countOf(all, "POLYLINE", "SZAGGATOTT"), 4);
     const PlanValues v = planValues(d);
     const double ox = v.N + v.O + v.A + 2000, oy = v.B;
-    EXPECT_TRUE(hasClosedRectangle(all, "SZAGGATOTT", (ox + 5000) / 100, (oy + 2050) / 100, (ox + 4800) / 100,
-                                   (oy + 2950) / 100));
+    EXPECT_TRUE(test::hasClosedRectangle(all, "SZAGGATOTT", (ox + 5000) / 100, (oy + 2050) / 100, (ox + 4800) / 100,
+                                         (oy + 2950) / 100));
     EXPECT_TRUE(
-        hasClosedRectangle(all, "SZAGGATOTT", ox / 100, (oy + 6950) / 100, (ox + 200) / 100, (oy + 6050) / 100));
+        test::hasClosedRectangle(all, "SZAGGATOTT", ox / 100, (oy + 6950) / 100, (ox + 200) / 100, (oy + 6050) / 100));
     const int x1 = d.model.studs[0][1].x;
-    EXPECT_TRUE(hasClosedRectangle(all, "SZAGGATOTT", (ox + x1 + 50) / 100, (oy - 25) / 100, (ox + x1 + 950) / 100,
-                                   (oy + 75) / 100));
+    EXPECT_TRUE(test::hasClosedRectangle(all, "SZAGGATOTT", (ox + x1 + 50) / 100, (oy - 25) / 100,
+                                         (ox + x1 + 950) / 100, (oy + 75) / 100));
     const int x4 = d.model.studs[1][4].x;
-    EXPECT_TRUE(hasClosedRectangle(all, "SZAGGATOTT", (ox + 5000 - x4 - 50) / 100, (oy + 7025) / 100,
-                                   (ox + 5000 - x4 - 950) / 100, (oy + 6925) / 100));
+    EXPECT_TRUE(test::hasClosedRectangle(all, "SZAGGATOTT", (ox + 5000 - x4 - 50) / 100, (oy + 7025) / 100,
+                                         (ox + 5000 - x4 - 950) / 100, (oy + 6925) / 100));
 }
 
 // Every coordinate of the outlines scales with the sheet; the dimension and level
