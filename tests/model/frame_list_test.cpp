@@ -1,5 +1,6 @@
 #include "design_fixture.h"
 #include "model/frame_list.h"
+#include "openings_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,7 @@ namespace
 
 tmodul opening(int wall, int first, int end, char type, int lintel, int parapet = 0)
 {
-    tmodul o;
-    o.wall = wall;
-    o.first = first;
-    o.end = end;
-    o.fields = end - first;
-    o.door = type == 'd';
-    o.window = type == 'w';
-    o.gate = type == 'g';
-    o.lintel = lintel;
-    o.parapet = parapet;
-    o.width = 1000;
-    o.height = lintel - parapet;
-    o.left = o.right = 200;
-    o.xLeft = first * 1000 + o.left - 1000;
-    o.xRight = o.xLeft + o.width;
-    return o;
+    return test::makeOpening(wall, first, end, type, 200, (end - first) * 1000 - 400, 200, lintel, parapet);
 }
 
 Design withOpenings(const Building &b, std::vector<tmodul> openings)
