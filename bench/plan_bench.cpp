@@ -1,0 +1,95 @@
+// Cost of the permission plan of a large building with openings on every wall: the
+// drawing lines of the whole sheet, each preview painted into a raster picture, and the
+// openings picture of the panel.
+#include "canvas/qt_canvas.h"
+#include "drawings/openings_picture.h"
+#include "drawings/plan.h"
+#include "lang/language.h"
+#include "model/module_dialog.h"
+#include "model/picture_controller.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+using namespace zwp;
+
+void place(Design &d, int wall, int first, int end, OpeningType type)
+{
+    PictureCallbacks callbacks;
+    callbacks.showDialog = [type](ModuleDialog &dialog) {
+        dialog.chooseType(type);
+        dialog.ok();
+    };
+    PictureController picture(d, callbacks);
+    picture.hover(wall, first);
+    picture.mouseDown();
+    picture.hover(wall, end - 1);
+    picture.mouseUp();
+}
+
+// 13 x 20 m, insulated, a clad open bay at the front, trimmed and single openings.
+Design largeDesign()
+{
+    setLanguageIndex(1);
+    Design d;
+    Panel &p = d.panel;
+    p.szel1 = 13;
+    p.szel2 = 20;
+    p.mag = 4;
+    p.elol.itemIndex = 2;
+    p.burkolt.checked = true;
+    p.radio[kEaves].checked = true;
+    p.ereszcombo.items = {"300"};
+    p.ereszcombo.itemIndex = 0;
+    p.radio[kInsulated].checked = true;
+    p.radio[kTrapezoidRoof].checked = true;
+    d.model.previousDimensions = {4.0, 13.0, 20.0, 2, 0};
+    d.model.fieldMarks = {std::string(kEndMarks, '0'), std::string(kSideMarks, '0'), std::string(kEndMarks, '0'),
+                          std::string(kSideMarks, '0')};
+    Recalculate(d, true, true);
+    place(d, kSideWall, 6, 9, OpeningType::Gate);
+    place(d, kSideWall, 12, 13, OpeningType::Door);
+    place(d, kOtherSideWall, 3, 4, OpeningType::Window);
+    place(d, kOtherSideWall, 8, 9, OpeningType::Window);
+    place(d, kFrontWall, 3, 8, OpeningType::Gate);
+    place(d, kBackWall, 2, 3, OpeningType::Window);
+    place(d, kBackWall, 5, 7, OpeningType::Door);
+    return d;
+}
+
+void BM_PlanSheetLines(benchmark::State &state)
+{
+    const Design d = largeDesign();
+    DxfWriter w;
+    w.previewTarget = 1; // no preview picture: the lines alone, no file
+    for (auto _ : state) {
+        GeneratePlan(w, d, 100);
+        benchmark::DoNotOptimize(w.dxfHandle);
+    }
+}
+BENCHMARK(BM_PlanSheetLines)->Unit(benchmark::kMicrosecond);
+
+void BM_PlanPreview(benchmark::State &state)
+{
+    const Design d = largeDesign();
+    const auto view = static_cast<PlanView>(state.range(0));
+    QtCanvas canvas(view == PlanView::GroundPlan ? 1240 : 1754, view == PlanView::GroundPlan ? 1754 : 1240);
+    for (auto _ : state)
+        paintPlanPreview(d, view, canvas, 100);
+}
+BENCHMARK(BM_PlanPreview)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_OpeningsPicture(benchmark::State &state)
+{
+    Design d = largeDesign();
+    d.picture.hoverWall = kSideWall;
+    d.picture.hoverField = 4;
+    QtCanvas canvas;
+    for (auto _ : state)
+        PaintOpeningsPicture(canvas, d);
+}
+BENCHMARK(BM_OpeningsPicture)->Unit(benchmark::kMicrosecond);
+
+} // namespace
