@@ -24,11 +24,11 @@ struct Outcome {
     std::string out;
 };
 
-// Runs a shell command with the test's own settings store; standard error is dropped.
-Outcome run(const std::string &command)
+// Runs a shell command; standard error is dropped unless `withErrors`.
+Outcome run(const std::string &command, bool withErrors = false)
 {
     Outcome r;
-    FILE *pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    FILE *pipe = ::popen((command + (withErrors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!pipe)
         return r;
     std::array<char, 4096> buf;
@@ -182,6 +182,18 @@ TEST_F(ToolTest, ExitCodes)
     EXPECT_EQ(run(kZwp + " new " + (dir / "x.ZWP").string() + " --width 10 --overhang none").status, 1);
     EXPECT_FALSE(fileExists((dir / "x.ZWP").string()));
     EXPECT_EQ(run(kZwp + " new " + (dir / "no" / "x.ZWP").string()).status, 1);
+}
+
+TEST_F(ToolTest, LoadErrorInTheChosenLanguage)
+{
+    const std::string cut = (dir / "cut.ZWP").string();
+    ASSERT_TRUE(writeFileAtomic(cut, "ZWP2\r\nquote\r\n"));
+    const Outcome hu = run(kZwp + " model " + cut, true);
+    EXPECT_EQ(hu.status, 1);
+    EXPECT_NE(hu.out.find("Hiba történt betöltéskor!"), std::string::npos) << hu.out;
+    const Outcome en = run(kZwp + " --lang 2 model " + cut, true);
+    EXPECT_EQ(en.status, 1);
+    EXPECT_NE(en.out.find("Error reported while opening!"), std::string::npos) << en.out;
 }
 
 TEST_F(ToolTest, NewRunsThePanelsRules)
