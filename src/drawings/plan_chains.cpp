@@ -117,10 +117,14 @@ void openingSymbol(DxfWriter &w, const WallAxis &ax, const Span &s)
     w.DxfAlignedText(p.x, p.y, p.x, p.y, ax.alongY ? 90 : 0, DxfHAlign::Centre, valign, 2, text);
 }
 
-// The openings of a wall: gaps and clear widths in one chain, the clear height beside
-// each width.
-void openingChain(DxfWriter &w, const WallAxis &ax, const std::vector<Span> &spans, int chain)
+// The openings of a wall: gaps and clear widths in the wall's first chain, the clear
+// height beside each width. Returns where the wall's next chain runs: one row further
+// out after an opening chain.
+int openingChain(DxfWriter &w, const PlanValues &v, const WallAxis &ax, const std::vector<Span> &spans)
 {
+    const int chain = firstChain(v, ax.wall);
+    if (spans.empty())
+        return chain;
     int previous = 0;
     for (const Span &s : spans) {
         w.dxfLayer = "0";
@@ -135,6 +139,7 @@ void openingChain(DxfWriter &w, const WallAxis &ax, const std::vector<Span> &spa
     if (ax.length > previous)
         dimension(w, ax, chain, previous, ax.length, "", std::to_string(ax.length - previous));
     w.dxfLayer = "0";
+    return chain + ax.outward * v.h;
 }
 
 // Consecutive points as dimension segments; the texts of short segments alternate sides
@@ -157,12 +162,8 @@ void pointChain(DxfWriter &w, const WallAxis &ax, std::vector<int> points, int c
 int sideWallChains(DxfWriter &w, const BuildingModel &m, const PlanValues &v, int wall)
 {
     const WallAxis ax = axisOf(v, wall);
-    int chain = firstChain(v, wall);
     const std::vector<Span> spans = openingSpans(m, ax);
-    if (!spans.empty()) {
-        openingChain(w, ax, spans, chain);
-        chain += ax.outward * v.h;
-    }
+    const int chain = openingChain(w, v, ax, spans);
 
     // Columns, door and gate jambs and the clear openings of open bays.
     std::vector<int> points{0, v.O};
@@ -196,12 +197,8 @@ int sideWallChains(DxfWriter &w, const BuildingModel &m, const PlanValues &v, in
 int endWallChains(DxfWriter &w, const BuildingModel &m, const PlanValues &v, int wall)
 {
     const WallAxis ax = axisOf(v, wall);
-    int chain = firstChain(v, wall);
     const std::vector<Span> spans = openingSpans(m, ax);
-    if (!spans.empty()) {
-        openingChain(w, ax, spans, chain);
-        chain += ax.outward * v.h;
-    }
+    const int chain = openingChain(w, v, ax, spans);
 
     const std::vector<Tfalvaz> &studs = m.studs[wall == kFrontWall ? 0 : 1];
     const int depth = v.V, b = ax.line, in = ax.outward; // symbols reach inward from the wall line

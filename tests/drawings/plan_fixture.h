@@ -2,6 +2,8 @@
 // plan of a design read back from its drawing file, for the plan tests.
 #pragma once
 
+#include "../model/design_fixture.h"
+
 #include "base/codepage.h"
 #include "base/files.h"
 #include "base/strings.h"
@@ -22,39 +24,17 @@
 namespace zwp::test
 {
 
-struct PlanBuilding {
-    double width = 5.0, length = 7.0, eaves = 3.0;
-    int front = 0, back = 0; // end-wall variant items: 1-3 open bays, 4-7 recessed
-    bool clad = true;
-    bool eavesOverhang = true;
-    const char *overhang = "250";
-    bool insulated = false;
-    bool tileRoof = false;
+// The model tests' building, with a trapezoidal roof unless a test picks another.
+struct PlanBuilding : Building {
+    PlanBuilding() { roof = 1; }
 };
 
-// The panel set as a user leaves it, then a full recalculation.
-inline Design planDesign(const PlanBuilding &b)
+// The design with its field-mark strings at their full length, all unmarked.
+inline Design planDesign(const Building &b)
 {
-    Design d;
-    Panel &p = d.panel;
-    p.szel1 = b.width;
-    p.szel2 = b.length;
-    p.mag = b.eaves;
-    p.elol.itemIndex = b.front;
-    p.hatul.itemIndex = b.back;
-    p.burkolt.checked = b.clad;
-    p.radio[kEaves].checked = b.eavesOverhang;
-    p.radio[kNoEaves].checked = !b.eavesOverhang;
-    p.ereszcombo.items = {b.overhang};
-    p.ereszcombo.itemIndex = 0;
-    p.radio[kInsulated].checked = b.insulated;
-    p.radio[kUninsulated].checked = !b.insulated;
-    p.radio[kTrapezoidRoof].checked = !b.tileRoof;
-    p.radio[kTileRoof].checked = b.tileRoof;
-    d.model.previousDimensions = {b.eaves, b.width, b.length, b.front, b.back};
+    Design d = designOf(b);
     d.model.fieldMarks = {std::string(kEndMarks, '0'), std::string(kSideMarks, '0'), std::string(kEndMarks, '0'),
                           std::string(kSideMarks, '0')};
-    Recalculate(d, true, true);
     return d;
 }
 

@@ -302,7 +302,7 @@ TEST_F(PlanAcceptance, SampleOfEveryKindOfBuilding)
             b.length = length;
             const std::vector<double> eaves = eavesFor(width10);
             b.eaves = eaves[k % eaves.size()];
-            b.tileRoof = k % 2;
+            b.roof = 1 + k % 2;
             b.insulated = (wi / 2 + front) % 2;
             b.clad = (front + wi / 3) % 2 == 0;
             b.eavesOverhang = width10 >= 100 || k % 3 != 0;

@@ -46,7 +46,7 @@ TEST(PlanValues, PlainBuildingWithoutEaves)
 TEST(PlanValues, EavesOverhangMovesTheRoofOutline)
 {
     test::PlanBuilding b; // eaves 250 mm
-    b.tileRoof = true;
+    b.roof = 2;           // tile-effect sheet
     const PlanValues v = planValues(test::planDesign(b));
     EXPECT_TRUE(v.eavesOverhang);
     EXPECT_EQ(v.ov, 250);
