@@ -9,9 +9,11 @@
 
 #include <memory>
 
-namespace zwp::cli {
+namespace zwp::cli
+{
 
-namespace {
+namespace
+{
 
 struct PictureOptions {
     std::string design;
@@ -29,7 +31,9 @@ void addPictureCommand(CLI::App &app, const CommonOptions &common)
     CLI::App *cmd = app.add_subcommand("picture", "paint the openings picture of a design (PNG or BMP)");
     cmd->add_option("DESIGN", o->design, "design file (.ZWP)")->required();
     cmd->add_option("OUT", o->out, "picture to write (.png or .bmp)")->required();
-    cmd->add_option("--height", o->height, "picture height, pixels")->check(CLI::Range(40, 4000))->capture_default_str();
+    cmd->add_option("--height", o->height, "picture height, pixels")
+        ->check(CLI::Range(40, 4000))
+        ->capture_default_str();
     cmd->add_option("--hover", o->hover, "WALL,FIELD under the mouse")->delimiter(',')->expected(2);
     cmd->add_option("--pressed", o->pressed, "field where the button went down (drag selection)")
         ->check(CLI::Range(1, 40));

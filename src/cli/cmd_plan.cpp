@@ -7,9 +7,11 @@
 
 #include <memory>
 
-namespace zwp::cli {
+namespace zwp::cli
+{
 
-namespace {
+namespace
+{
 
 struct PlanOptions {
     std::string design;

@@ -10,9 +10,11 @@
 #include <map>
 #include <memory>
 
-namespace zwp::cli {
+namespace zwp::cli
+{
 
-namespace {
+namespace
+{
 
 struct PreviewOptions {
     std::string design;
@@ -46,9 +48,9 @@ void addPreviewCommand(CLI::App &app, const CommonOptions &common)
         // The blank sheet of the data folder gives the picture its size: portrait for the
         // ground plan, landscape for the others.
         const bool portrait = view == PlanView::GroundPlan;
-        const std::string dataDir =
-            common.dataDir.empty() ? defaultDataDir(common.programDir.empty() ? programDir() : common.programDir)
-                                   : common.dataDir;
+        const std::string dataDir = common.dataDir.empty()
+                                        ? defaultDataDir(common.programDir.empty() ? programDir() : common.programDir)
+                                        : common.dataDir;
         QtCanvas canvas(portrait ? kSheetShort : kSheetLong, portrait ? kSheetLong : kSheetShort);
         canvas.loadPicture(dataDir + (portrait ? "/plain_po.bmp" : "/plain_la.bmp"));
         paintPlanPreview(design, view, canvas, o->scale);
