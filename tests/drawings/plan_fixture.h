@@ -77,12 +77,23 @@ struct SheetEntity {
     double number(int code) const { return std::atof(text(code).c_str()); }
 };
 
-// A per-process scratch folder.
+// A per-process scratch folder, removed when the tests end.
+inline std::filesystem::path planScratchPath()
+{
+    return std::filesystem::temp_directory_path() / ("zwp_plan_tests_" + std::to_string(getpid()));
+}
+struct PlanScratchCleanup {
+    ~PlanScratchCleanup()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(planScratchPath(), ignored);
+    }
+};
+inline PlanScratchCleanup planScratchCleanup;
 inline std::filesystem::path planScratchDir()
 {
-    auto dir = std::filesystem::temp_directory_path() / ("zwp_plan_tests_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
+    std::filesystem::create_directories(planScratchPath());
+    return planScratchPath();
 }
 
 // The entities of a drawing file's ENTITIES section (texts in UTF-8).
