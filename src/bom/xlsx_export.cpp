@@ -194,72 +194,6 @@ struct Sections {
 
 double priceOf(const std::string &cell) { return cellNumber(cell).value_or(0); }
 
-void writeStructureSheet(Sheet &sheet, const std::vector<BomCells> &lines)
-{
-    if (lines.empty())
-        return;
-    sheet.captions(lines.front());
-    Sections sections;
-    const size_t last = lines.size() - 1;
-    for (size_t i = 1; i < last; ++i) {
-        const BomCells &cells = lines[i];
-        const size_t r = i + 1; // sheet row, 1-based
-        const GridLineKind kind = gridLineKind(cells, i);
-        const Fill fill = fillOf(kind == GridLineKind::Total ? GridLineKind::Item : kind);
-        if (kind == GridLineKind::Header)
-            sections.header(r);
-        for (int c = 0; c < 12; ++c) {
-            const std::string &s = cells[c];
-            if (c == CellPrice) {
-                const bool length = !cells[CellLength].empty();
-                const bool pieces = !cells[CellPieces].empty();
-                const bool unit = !cells[CellUnitPrice].empty();
-                if (kind == GridLineKind::Item && length && pieces && unit) {
-                    sheet.formula(
-                        i, c, "=D" + std::to_string(r) + "*E" + std::to_string(r) + "*K" + std::to_string(r) + "/1000",
-                        fill, kDecimalFormat, priceOf(s));
-                    sections.sum += priceOf(s);
-                } else if (kind == GridLineKind::Item && pieces && unit) {
-                    sheet.formula(i, c, "=E" + std::to_string(r) + "*K" + std::to_string(r), fill, kDecimalFormat,
-                                  priceOf(s));
-                    sections.sum += priceOf(s);
-                } else if (kind == GridLineKind::Subtotal) {
-                    const double sum = sections.sum;
-                    sheet.formula(i, c, sections.close('L', r), fill, kIntegerFormat, sum);
-                } else {
-                    sheet.numberOrText(i, c, s, fill, kDecimalFormat);
-                    if (kind == GridLineKind::Item)
-                        sections.sum += priceOf(s);
-                }
-            } else if (c == CellUnitPrice) {
-                sheet.numberOrText(i, c, s, fill, kDecimalFormat);
-            } else if (c == CellLength || c == CellPieces) {
-                sheet.numberOrText(i, c, s, fill, kIntegerFormat);
-            } else {
-                sheet.text(i, c, s, fill, c == CellName ? Align::Left : Align::Centre);
-            }
-        }
-    }
-    for (int c = 0; c < 12; ++c) {
-        if (c == CellName)
-            sheet.text(last, c, lines[last][c], Fill::Lime, Align::Left);
-        else if (c == CellPrice)
-            sheet.formula(last, c, sections.totalFormula(), Fill::Lime, kIntegerFormat, sections.totalSum);
-        else
-            sheet.text(last, c, "", Fill::Lime, Align::Default);
-    }
-    sheet.widths(lines, 12);
-}
-
-// Rolls and seals are priced by their running metres, underlay rolls by the roll.
-bool pricedByMetre(const std::string &code)
-{
-    static const char *const codes[] = {"ISOL", "PE", "LPO", "TBA", "TPL2", "TPS2", "LPTPU", "LPTPÖ"};
-    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
-}
-
-bool pricedByRoll(const std::string &code) { return code == "LAF25" || code == "LAF35" || code == "LAF50"; }
-
 // A length or count: a number, or a number and its unit ("12 fm") shown with the unit.
 void writeQuantity(Sheet &sheet, size_t row, int col, const std::string &s, Fill fill)
 {
@@ -281,7 +215,23 @@ void writeQuantity(Sheet &sheet, size_t row, int col, const std::string &s, Fill
     sheet.text(row, col, s, fill, Align::Default);
 }
 
-void writeCladdingSheet(Sheet &sheet, const std::vector<CladdingCells> &lines, bool claddings)
+// Where a sheet's columns stand: lengths and pieces are columns 3 and 4 in both kinds.
+struct Layout {
+    int columns;
+    int unitPrice;
+    int price;
+    char priceLetter;
+};
+
+constexpr int kLengthColumn = 3;
+constexpr int kPiecesColumn = 4;
+constexpr int kNameColumn = 1;
+
+// Writes the lines of one part: captions, then every line with its section's fill and
+// the price as a formula (`formulaOf` gives an item's, empty when it has none), the
+// sections' sums and, on the last line, the total of the sums.
+template <typename Cells, typename FormulaOf>
+void writeSheet(Sheet &sheet, const std::vector<Cells> &lines, const Layout &layout, FormulaOf formulaOf)
 {
     if (lines.empty())
         return;
@@ -289,62 +239,87 @@ void writeCladdingSheet(Sheet &sheet, const std::vector<CladdingCells> &lines, b
     Sections sections;
     const size_t last = lines.size() - 1;
     for (size_t i = 1; i < last; ++i) {
-        const CladdingCells &cells = lines[i];
-        const size_t r = i + 1;
-        const std::string rs = std::to_string(r);
+        const Cells &cells = lines[i];
+        const size_t r = i + 1; // sheet row, 1-based
         const GridLineKind kind = gridLineKind(cells, i);
         const Fill fill = fillOf(kind == GridLineKind::Total ? GridLineKind::Item : kind);
         if (kind == GridLineKind::Header)
             sections.header(r);
-        for (int c = 0; c < 9; ++c) {
+        for (int c = 0; c < layout.columns; ++c) {
             const std::string &s = cells[c];
-            if (c == 8) {
-                const std::string &code = cells[0];
-                const bool length = !cells[3].empty();
-                const bool pieces = !cells[4].empty();
-                const bool unit = !cells[7].empty();
-                std::string f;
-                if (kind == GridLineKind::Item && unit) {
-                    if (pricedByMetre(code))
-                        f = "=D" + rs + "*H" + rs;
-                    else if (pricedByRoll(code))
-                        f = "=E" + rs + "*H" + rs;
-                    else if (claddings && length && pieces)
-                        f = "=D" + rs + "*E" + rs + "*H" + rs + "/1000";
-                    else if (pieces)
-                        f = "=E" + rs + "*H" + rs;
-                    else if (length)
-                        f = "=D" + rs + "*H" + rs;
-                }
+            if (c == layout.price) {
+                const std::string f = kind == GridLineKind::Item && !cells[layout.unitPrice].empty()
+                                          ? formulaOf(cells, std::to_string(r))
+                                          : std::string();
                 if (!f.empty()) {
                     sheet.formula(i, c, f, fill, kDecimalFormat, priceOf(s));
-                    sections.sum += priceOf(s);
                 } else if (kind == GridLineKind::Subtotal) {
                     const double sum = sections.sum;
-                    sheet.formula(i, c, sections.close('I', r), fill, kIntegerFormat, sum);
+                    sheet.formula(i, c, sections.close(layout.priceLetter, r), fill, kIntegerFormat, sum);
                 } else {
                     sheet.numberOrText(i, c, s, fill, kDecimalFormat);
-                    if (kind == GridLineKind::Item)
-                        sections.sum += priceOf(s);
                 }
-            } else if (c == 7) {
+                if (kind == GridLineKind::Item)
+                    sections.sum += priceOf(s);
+            } else if (c == layout.unitPrice) {
                 sheet.numberOrText(i, c, s, fill, kDecimalFormat);
-            } else if (c == 3 || c == 4) {
+            } else if (c == kLengthColumn || c == kPiecesColumn) {
                 writeQuantity(sheet, i, c, s, fill);
             } else {
-                sheet.text(i, c, s, fill, c == 1 ? Align::Left : Align::Centre);
+                sheet.text(i, c, s, fill, c == kNameColumn ? Align::Left : Align::Centre);
             }
         }
     }
-    for (int c = 0; c < 9; ++c) {
-        if (c == 1)
+    for (int c = 0; c < layout.columns; ++c) {
+        if (c == kNameColumn)
             sheet.text(last, c, lines[last][c], Fill::Lime, Align::Left);
-        else if (c == 8)
+        else if (c == layout.price)
             sheet.formula(last, c, sections.totalFormula(), Fill::Lime, kIntegerFormat, sections.totalSum);
         else
             sheet.text(last, c, "", Fill::Lime, Align::Default);
     }
-    sheet.widths(lines, 9);
+    sheet.widths(lines, static_cast<size_t>(layout.columns));
+}
+
+void writeStructureSheet(Sheet &sheet, const std::vector<BomCells> &lines)
+{
+    writeSheet(sheet, lines, Layout{12, CellUnitPrice, CellPrice, 'L'}, [](const BomCells &c, const std::string &r) {
+        if (c[CellPieces].empty())
+            return std::string();
+        if (!c[CellLength].empty())
+            return "=D" + r + "*E" + r + "*K" + r + "/1000";
+        return "=E" + r + "*K" + r;
+    });
+}
+
+// Rolls and seals are priced by their running metres, underlay rolls by the roll.
+bool pricedByMetre(const std::string &code)
+{
+    static const char *const codes[] = {"ISOL", "PE", "LPO", "TBA", "TPL2", "TPS2", "LPTPU", "LPTPÖ"};
+    return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+}
+
+bool pricedByRoll(const std::string &code) { return code == "LAF25" || code == "LAF35" || code == "LAF50"; }
+
+// On the claddings sheet sheets and flashings are priced by length and pieces; rolls and
+// seals by their running metres; underlay rolls, screws and gutter parts by the piece.
+void writeCladdingSheet(Sheet &sheet, const std::vector<CladdingCells> &lines, bool claddings)
+{
+    writeSheet(sheet, lines, Layout{9, 7, 8, 'I'}, [claddings](const CladdingCells &c, const std::string &r) {
+        const bool length = !c[kLengthColumn].empty();
+        const bool pieces = !c[kPiecesColumn].empty();
+        if (pricedByMetre(c[0]))
+            return "=D" + r + "*H" + r;
+        if (pricedByRoll(c[0]))
+            return "=E" + r + "*H" + r;
+        if (claddings && length && pieces)
+            return "=D" + r + "*E" + r + "*H" + r + "/1000";
+        if (pieces)
+            return "=E" + r + "*H" + r;
+        if (length)
+            return "=D" + r + "*H" + r;
+        return std::string();
+    });
 }
 
 // A private temporary file for the library to write to.
