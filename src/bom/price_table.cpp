@@ -12,23 +12,6 @@ namespace zwp
 namespace
 {
 
-std::vector<std::string> tableLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string line(text.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
-}
-
 // Prices are written with a point: digits, optionally a point and more digits.
 bool isPriceText(std::string_view s)
 {
@@ -58,7 +41,7 @@ PriceTable parsePriceTable(std::string_view text, std::string name, std::string 
     table.name = std::move(name);
     bool header = false;
     size_t columns = 0;
-    std::vector<std::string> lines = tableLines(text);
+    std::vector<std::string> lines = splitTextLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string &line = lines[i];
         const int number = static_cast<int>(i + 1);

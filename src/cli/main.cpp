@@ -31,6 +31,7 @@ int main(int argc, char **argv)
     addPictureCommand(app, common);
     addQuoteCommand(app, common);
     addOrderCommand(app, common);
+    addBomCommand(app, common);
 
 
     try {

@@ -7,6 +7,8 @@
 #include "bom/joint_data.h"
 #include "cli/design_file.h"
 
+#include <filesystem>
+
 namespace zwp::cli
 {
 
@@ -19,7 +21,8 @@ std::string runDataDir(const CommonOptions &common)
     return directoryExists(languageDir) ? languageDir : dir;
 }
 
-PricedDesign loadPricedDesign(const std::string &path, const CommonOptions &common, const std::string &pricesFile)
+PricedDesign loadPricedDesign(const std::string &path, const CommonOptions &common, const std::string &pricesFile,
+                              bool writeMissing)
 {
     PricedDesign out;
     out.design = loadDesign(path, common);
@@ -27,12 +30,17 @@ PricedDesign loadPricedDesign(const std::string &path, const CommonOptions &comm
 
     PriceBook &book = out.prices;
     book.programDir = common.programDir.empty() ? programDir() : common.programDir;
-    book.writeBackMissing = false;
+    book.writeBackMissing = writeMissing;
     if (!pricesFile.empty()) {
         if (!loadPriceList(book, pricesFile))
             throw DataError(pricesFile + ": cannot read the price list");
         book.selectedIndex = 0;
         book.selectedPriceTitle = book.activePriceList.empty() ? std::string() : book.activePriceList[0];
+        // Listed as the only price list, so that a missing code can be written back to it.
+        const std::filesystem::path file(pricesFile);
+        book.programDir = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+        book.priceListIndex = {book.selectedPriceTitle, file.filename().string()};
+        book.priceListTitles = {book.selectedPriceTitle};
     } else {
         listPriceLists(book);
         SettingsStore store;

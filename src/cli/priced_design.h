@@ -26,7 +26,9 @@ std::string runDataDir(const CommonOptions &common);
 
 // Loads DESIGN and prices it. The price list is `pricesFile` when given, else the one
 // the program chose last (the registry's `Price`), else the first prices.* file. The run
-// prices against a private copy: a missing code never rewrites a shipped list.
-PricedDesign loadPricedDesign(const std::string &path, const CommonOptions &common, const std::string &pricesFile);
+// prices against a private copy: a missing code never rewrites a shipped list, unless
+// `writeMissing` asks for the program's behaviour of appending it to the list's file.
+PricedDesign loadPricedDesign(const std::string &path, const CommonOptions &common, const std::string &pricesFile,
+                              bool writeMissing = false);
 
 } // namespace zwp::cli
