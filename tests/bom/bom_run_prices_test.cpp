@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "bom/price_scramble.h"
 #include "bom/price_table.h"
+#include "model/panel_handlers.h"
 #include "structure_fixture.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,34 @@ std::vector<tmodul> openingsFor(const Design &d, int arrangement)
     return list;
 }
 
+// Every cladding choice of the panel in turn: coatings, colours, wall profile, gutter.
+void chooseCladding(Design &d, int n)
+{
+    const PanelEnv env;
+    roofTypeChanged(d, env);
+    selectItem(d, env, PanelBox::WallProfile, n % 2);
+    const std::pair<PanelBox, PanelBox> boxes[] = {{PanelBox::RoofCoating, PanelBox::RoofColour},
+                                                   {PanelBox::WallCoating, PanelBox::WallColour},
+                                                   {PanelBox::RidgeCoating, PanelBox::RidgeColour},
+                                                   {PanelBox::FlashingCoating1, PanelBox::FlashingColour1},
+                                                   {PanelBox::FlashingCoating2, PanelBox::FlashingColour2},
+                                                   {PanelBox::FlashingCoating3, PanelBox::FlashingColour3}};
+    for (const auto &[coating, colour] : boxes) {
+        const int coatings = static_cast<int>(d.panel.box(coating).items.size());
+        ASSERT_GT(coatings, 0);
+        selectItem(d, env, coating, n % coatings);
+        const int colours = static_cast<int>(d.panel.box(colour).items.size());
+        ASSERT_GT(colours, 0);
+        selectItem(d, env, colour, n % colours);
+    }
+    if (n % 3 != 2) {
+        KellEreszClicked(d, env, true);
+        selectItem(d, env, PanelBox::GutterSize, n % 2);
+        selectItem(d, env, PanelBox::Downpipes, n % 4);
+        selectItem(d, env, PanelBox::GutterColour, n % 6);
+    }
+}
+
 struct Variant {
     int front, back, closedLength; // end-wall items and the length they need
 };
@@ -232,13 +261,16 @@ TEST(ShippedPriceLists, EveryCodeOfEveryDesignIsListed)
                                    insulated,
                                    roof};
                         Design d = designOf(b);
+                        chooseCladding(d, designs);
                         place(d, openingsFor(d, designs % 2));
                         for (int wall = 1; wall <= 4; ++wall)
                             d.model.fieldMarksOf(wall).replace(0, 4, "0120");
                         for (PriceBook *book : {&huf, &eur}) {
                             BillOfMaterials bom;
-                            BomServices services{*book, joints, messages.sink(), {}};
+                            BomServices services{*book, joints, messages.sink(), buildCladdingBom};
                             ASSERT_TRUE(buildStructureBom(d, services, bom));
+                            ASSERT_GT(bom.cladding.claddingTotalRounded, 0);
+                            ASSERT_EQ(bom.cladding.gutterShown, d.panel.KellEresz.checked);
                             for (const std::string &code : book->missingPriceCodes)
                                 if (missing.insert(code).second)
                                     ADD_FAILURE() << "\"" << code << "\" missing, first in " << width << " x " << length
