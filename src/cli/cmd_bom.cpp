@@ -1,8 +1,11 @@
-// zwp bom DESIGN.ZWP [--prices FILE] [--json] [--write-missing]: the bills of materials of
-// a design as the program builds them after a full recalculation.
+// zwp bom DESIGN.ZWP [--prices FILE] [--json] [--write-missing] [--xlsx OUT] [--csv OUT]:
+// the bills of materials of a design as the program builds them after a full
+// recalculation, printed or written for a spreadsheet.
 #include "cli/commands.h"
 
 #include "base/numeric.h"
+#include "bom/csv_export.h"
+#include "bom/xlsx_export.h"
 #include "cli/priced_design.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +24,8 @@ struct BomOptions {
     std::string prices;
     bool json = false;
     bool writeMissing = false;
+    std::string xlsx; // workbook to write
+    std::string csv;  // table of every line to write
 };
 
 template <size_t N> nlohmann::json linesJson(const std::vector<std::array<std::string, N>> &lines)
@@ -98,13 +103,20 @@ void addBomCommand(CLI::App &app, const CommonOptions &common)
     cmd->add_flag("--json", o->json, "print the rows, grids, totals and counts as JSON");
     cmd->add_flag("--write-missing", o->writeMissing,
                   "append codes the price list lacks to its file, as the program does");
+    cmd->add_option("--xlsx", o->xlsx, "write the bill of materials as a workbook (.xlsx)");
+    cmd->add_option("--csv", o->csv, "write every line of the bill of materials as one CSV table (UTF-8)");
     cmd->callback([o, &common] {
         PricedDesign priced = loadPricedDesign(o->design, common, o->prices, o->writeMissing);
         for (const std::string &message : priced.messages)
             std::cerr << message << (message.ends_with('\n') ? "" : "\n");
+        std::string error;
+        if (!o->xlsx.empty() && !exportWorkbook(priced.bom, o->xlsx, &error))
+            throw DataError(error);
+        if (!o->csv.empty() && !exportCsv(priced.bom, o->csv, &error))
+            throw DataError(error);
         if (o->json)
             std::cout << bomJson(priced.bom, priced.prices).dump(1) << "\n";
-        else
+        else if (o->xlsx.empty() && o->csv.empty())
             printSummary(priced.bom, priced.prices);
     });
 }
