@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 #include <utility>
 
 namespace zwp
@@ -117,10 +118,8 @@ Fit fitPlates(double s1, double h1, double s2, double h2, double D, bool light)
     return f;
 }
 
-} // namespace
-
-void AddBrace(std::vector<tRacs2> &list, const std::string &profile, bool fitted, uint8_t kind, double s1, double h1,
-              double s2, double h2)
+// The member between the two points; a pure function of its arguments.
+tRacs2 fitBrace(const std::string &profile, bool fitted, double s1, double h1, double s2, double h2)
 {
     const double D = parseProfile(profile).depth;
     if (h2 > h1) {
@@ -130,7 +129,6 @@ void AddBrace(std::vector<tRacs2> &list, const std::string &profile, bool fitted
 
     tRacs2 brace;
     brace.profile = profile;
-    brace.kind = kind;
     brace.fitted = fitted ? 1 : 0;
 
     double angle = 0;
@@ -172,7 +170,43 @@ void AddBrace(std::vector<tRacs2> &list, const std::string &profile, bool fitted
     brace.length = std::hypot(s1 - s2, h1 - h2) - 2 * allowance;
     brace.plateLength = plates.length;
     brace.platePosition = plates.position;
-    list.push_back(std::move(brace));
+    return brace;
+}
+
+struct BraceKey {
+    std::string profile;
+    bool fitted;
+    double s1, h1, s2, h2;
+    bool operator==(const BraceKey &) const = default;
+};
+
+struct BraceKeyHash {
+    size_t operator()(const BraceKey &k) const
+    {
+        size_t h = std::hash<std::string>()(k.profile) ^ (k.fitted ? 0x9e3779b97f4a7c15ull : 0);
+        for (double v : {k.s1, k.h1, k.s2, k.h2})
+            h = h * 1099511628211ull ^ std::hash<double>()(v);
+        return h;
+    }
+};
+
+} // namespace
+
+void AddBrace(std::vector<tRacs2> &list, const std::string &profile, bool fitted, uint8_t kind, double s1, double h1,
+              double s2, double h2)
+{
+    // Moving the mouse over the openings picture re-derives the same members many times a
+    // second; the plate fit is the costly part, so its results are kept.
+    thread_local std::unordered_map<BraceKey, tRacs2, BraceKeyHash> fitted_members;
+    BraceKey key{profile, fitted, s1, h1, s2, h2};
+    auto it = fitted_members.find(key);
+    if (it == fitted_members.end()) {
+        if (fitted_members.size() > 4096)
+            fitted_members.clear();
+        it = fitted_members.emplace(std::move(key), fitBrace(profile, fitted, s1, h1, s2, h2)).first;
+    }
+    list.push_back(it->second);
+    list.back().kind = kind;
 }
 
 void AddBraceRun(std::vector<tRacs2> &list, const std::string &profile, int startSide, int endSide, uint8_t kind,

@@ -94,11 +94,15 @@ int cutOpening(std::vector<TOldalTrap> &pieces, uint8_t placement, uint8_t layer
     for (int pass = 0; pass < kMaxCutPasses; ++pass) {
         bool changed = false;
         for (size_t i = 0; i < pieces.size(); ++i) {
-            const TOldalTrap piece = pieces[i];
-            if (!piece.cuttable || piece.placement != placement || piece.layer != layer)
+            const TOldalTrap &candidate = pieces[i];
+            if (!candidate.cuttable || candidate.placement != placement || candidate.layer != layer)
                 continue;
-            const int x1 = piece.x1;
-            const int x2 = piece.x2;
+            const int x1 = candidate.x1;
+            const int x2 = candidate.x2;
+            if (x2 <= xl || x1 >= xr)
+                continue; // beside the opening: none of the cases applies
+            // A copy: adding pieces below may move the vector.
+            const TOldalTrap piece = candidate;
             const Surface surface = surfaceOf(piece);
             if (x1 < xl && xr < x2) {
                 pieces[i].x2 = xl;
