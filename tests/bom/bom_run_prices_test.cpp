@@ -224,6 +224,18 @@ void chooseCladding(Design &d, int n)
     }
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZWP_BOM_SWEEP_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ZWP_BOM_SWEEP_SANITIZED)
+// Under the sanitizers every fifth design, chosen by its place in the sweep.
+constexpr int kStride = 5;
+#else
+constexpr int kStride = 1;
+#endif
+
 struct Variant {
     int front, back, closedLength; // end-wall items and the length they need
 };
@@ -238,13 +250,13 @@ TEST(ShippedPriceLists, EveryCodeOfEveryDesignIsListed)
     JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", messages.sink());
     const Variant variants[] = {{0, 0, 3}, {2, 0, 7}, {0, 1, 6}, {5, 0, 6}, {0, 7, 8}, {3, 6, 11}};
     std::set<std::string> missing;
-    int designs = 0;
+    int designs = 0, combination = 0;
     for (int w = 30; w <= 130; w += 5)
         for (double length : {3.0, 7.0, 8.0, 13.0, 20.0})
             for (int roof : {1, 2})
                 for (bool insulated : {false, true})
                     for (const Variant &v : variants) {
-                        if (length < v.closedLength)
+                        if (length < v.closedLength || combination++ % kStride != 0)
                             continue;
                         const double width = w / 10.0;
                         const double eaves = width <= 4.0   ? 2.5 + 0.5 * (designs % 2)
@@ -278,6 +290,6 @@ TEST(ShippedPriceLists, EveryCodeOfEveryDesignIsListed)
                         }
                         ++designs;
                     }
-    EXPECT_GT(designs, 1000);
+    EXPECT_GT(designs, 1000 / kStride);
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.size() << " messages, first: " << messages.shown.front();
 }
