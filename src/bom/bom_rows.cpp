@@ -117,10 +117,35 @@ void addBomRow(StructureBom &bom, int key, const BomCells &cells, PriceBasis bas
 
 void sortBomRows(std::vector<tSor> &rows)
 {
-    for (size_t i = 0; i + 1 < rows.size(); ++i)
-        for (size_t j = i + 1; j < rows.size(); ++j)
-            if (rows[j].key < rows[i].key)
-                std::swap(rows[i], rows[j]);
+    // The exchange sort is not stable and rows of one key keep its order, so it is run as
+    // written, on positions: swapping whole rows of twelve strings dominated the run.
+    std::vector<int32_t> keys(rows.size());
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        keys[i] = rows[i].key;
+        order[i] = i;
+    }
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        for (size_t j = i + 1; j < keys.size(); ++j)
+            if (keys[j] < keys[i]) {
+                std::swap(keys[i], keys[j]);
+                std::swap(order[i], order[j]);
+            }
+    // Position i takes row order[i]: follow each cycle of the permutation once.
+    std::vector<bool> placed(rows.size());
+    for (size_t start = 0; start < rows.size(); ++start) {
+        if (placed[start])
+            continue;
+        tSor held = std::move(rows[start]);
+        size_t at = start;
+        while (order[at] != start) {
+            rows[at] = std::move(rows[order[at]]);
+            placed[at] = true;
+            at = order[at];
+        }
+        rows[at] = std::move(held);
+        placed[at] = true;
+    }
 }
 
 void writeStructureGrid(StructureBom &bom)

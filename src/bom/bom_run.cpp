@@ -60,6 +60,7 @@ bool buildStructureBom(Design &design, BomServices &services, BillOfMaterials &b
         return false;
 
     prices.missingPriceCodes.clear();
+    const PriceIndexScope indexed(prices);
     BuildingModel &model = design.model;
     const Panel &panel = design.panel;
 

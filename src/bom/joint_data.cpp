@@ -23,9 +23,9 @@ std::optional<std::vector<std::string>> entryFields(const JointData &data, std::
                                                     const MessageSink &show)
 {
     const std::string header = "[" + std::string(section) + "]";
-    const std::vector<std::string> &lines = data.lines;
+    const std::vector<std::string> &lines = data.trimmedLines;
     size_t at = 0;
-    while (at < lines.size() && trim(lines[at]) != header)
+    while (at < lines.size() && lines[at] != header)
         ++at;
     if (at == lines.size()) {
         tell(show, "Section " + header + " not found in file \"" + kJointDataFile + "\"");
@@ -34,7 +34,7 @@ std::optional<std::vector<std::string>> entryFields(const JointData &data, std::
     // The scan runs on to the end of the file: every node is expected in its own section.
     const std::string wanted = std::to_string(number);
     for (size_t i = at + 1; i < lines.size(); ++i) {
-        std::vector<std::string> fields = splitCommaText(lines[i]);
+        const std::vector<std::string> &fields = data.lineFields[i];
         if (!fields.empty() && fields[0] == wanted)
             return fields;
     }
@@ -44,7 +44,16 @@ std::optional<std::vector<std::string>> entryFields(const JointData &data, std::
 
 } // namespace
 
-JointData jointDataFromText(std::string_view utf8) { return JointData{splitTextLines(utf8)}; }
+JointData jointDataFromText(std::string_view utf8)
+{
+    JointData data;
+    data.lines = splitTextLines(utf8);
+    for (const std::string &line : data.lines) {
+        data.trimmedLines.push_back(trim(line));
+        data.lineFields.push_back(splitCommaText(line));
+    }
+    return data;
+}
 
 JointData loadJointData(const std::string &dataDir, const MessageSink &show)
 {

@@ -16,6 +16,9 @@ inline constexpr const char *kJointDataFile = "OR-CSP.txt";
 
 struct JointData {
     std::vector<std::string> lines; // UTF-8; empty when the file could not be read
+    // Read once: a run looks up a node for every member and opening.
+    std::vector<std::string> trimmedLines;
+    std::vector<std::vector<std::string>> lineFields;
 };
 
 // Reads dataDir/OR-CSP.txt. A missing or unreadable file is reported once; every

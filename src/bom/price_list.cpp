@@ -53,7 +53,54 @@ bool sameCode(std::string_view line, std::string_view code, bool codeIsAscii)
     return true;
 }
 
+std::string asciiLowered(std::string_view s)
+{
+    std::string out(s);
+    for (char &c : out)
+        c = asciiLower(c);
+    return out;
+}
+
+void indexLine(PriceBook &book, size_t i)
+{
+    if (isAscii(book.activePriceList[i]))
+        book.codeIndex.emplace(asciiLowered(book.activePriceList[i]), i);
+}
+
+// The first line holding `code`, or lines.size().
+size_t findCodeLine(const PriceBook &book, std::string_view code)
+{
+    const std::vector<std::string> &lines = book.activePriceList;
+    const bool codeIsAscii = isAscii(code);
+    if (book.codeIndexActive && codeIsAscii) {
+        auto it = book.codeIndex.find(asciiLowered(code));
+        return it == book.codeIndex.end() ? lines.size() : it->second;
+    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (sameCode(lines[i], code, codeIsAscii))
+            return i;
+    return lines.size();
+}
+
 } // namespace
+
+PriceIndexScope::PriceIndexScope(PriceBook &book) : book_(book), outer_(book.codeIndexActive)
+{
+    if (outer_)
+        return;
+    book_.codeIndex.clear();
+    for (size_t i = 0; i < book_.activePriceList.size(); ++i)
+        indexLine(book_, i);
+    book_.codeIndexActive = true;
+}
+
+PriceIndexScope::~PriceIndexScope()
+{
+    if (outer_)
+        return;
+    book_.codeIndexActive = false;
+    book_.codeIndex.clear();
+}
 
 std::vector<std::string> findPriceListFiles(const std::string &dir)
 {
@@ -180,10 +227,7 @@ std::optional<double> parsePriceText(std::string_view text, char decimalSeparato
 double lookupPrice(PriceBook &book, std::string_view code, const MessageSink &show)
 {
     std::vector<std::string> &lines = book.activePriceList;
-    const bool codeIsAscii = isAscii(code);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (!sameCode(lines[i], code, codeIsAscii))
-            continue;
+    if (size_t i = findCodeLine(book, code); i < lines.size()) {
         // A code on the last line has no price line: it reads as an unreadable price.
         std::string_view priceText = i + 1 < lines.size() ? std::string_view(lines[i + 1]) : std::string_view();
         if (std::optional<double> price = parsePriceText(priceText, book.decimalSeparatorChar))
@@ -194,6 +238,9 @@ double lookupPrice(PriceBook &book, std::string_view code, const MessageSink &sh
     lines.emplace_back();
     lines.emplace_back(code);
     lines.emplace_back("0");
+    if (book.codeIndexActive)
+        for (size_t i = lines.size() - 3; i < lines.size(); ++i)
+            indexLine(book, i);
     if (book.writeBackMissing) {
         if (std::optional<std::string> file = priceListFileOf(book, book.selectedPriceTitle)) {
             std::string error;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zwp
@@ -31,6 +32,24 @@ struct PriceBook {
     // A code missing from the list is appended to it; false keeps the file untouched
     // (the tool prices against a private copy).
     bool writeBackMissing = true;
+    // Lines by their ASCII-lowered text (first occurrence), while a PriceIndexScope is
+    // open: a run looks up hundreds of codes and nothing but the lookup changes the list.
+    std::unordered_map<std::string, size_t> codeIndex;
+    bool codeIndexActive = false;
+};
+
+// Indexes the active list for the lifetime of the scope (one bill-of-materials run).
+class PriceIndexScope
+{
+  public:
+    explicit PriceIndexScope(PriceBook &book);
+    ~PriceIndexScope();
+    PriceIndexScope(const PriceIndexScope &) = delete;
+    PriceIndexScope &operator=(const PriceIndexScope &) = delete;
+
+  private:
+    PriceBook &book_;
+    bool outer_; // an enclosing scope already indexes the list
 };
 
 // Names of the files "prices.*" (letter case ignored) in `dir`, sorted.

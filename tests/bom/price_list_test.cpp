@@ -183,6 +183,41 @@ TEST_F(PriceListTest, VanishedFileIsWrittenAnewWithTheAppendedEntries)
     EXPECT_EQ(readList(dir / "prices.eur"), (std::vector<std::string>{"", "M12", "0"}));
 }
 
+TEST_F(PriceListTest, IndexedLookupsAnswerAsTheScan)
+{
+    selectPriceList(book, "Magyar árlista");
+    book.writeBackMissing = false;
+    // A code repeated later in the list: the first one counts, indexed or not.
+    for (const char *line : {"", "LD6T", "99"})
+        book.activePriceList.emplace_back(line);
+    const std::vector<std::string> codes = {"c150-2.0", "LD6T", "ld6t", "hev08", "bad1",
+                                            "cserép ő", "Ft",   "NEW1", "new1"};
+
+    PriceBook scanned = book;
+    Messages scanMessages;
+    std::vector<double> expected;
+    for (const std::string &code : codes)
+        expected.push_back(lookupPrice(scanned, code, scanMessages.sink()));
+
+    std::vector<double> got;
+    {
+        const PriceIndexScope outer(book);
+        const PriceIndexScope inner(book); // nested runs share the outer index
+        for (const std::string &code : codes)
+            got.push_back(lookupPrice(book, code, messages.sink()));
+    }
+    EXPECT_EQ(got, expected);
+    EXPECT_DOUBLE_EQ(got[1], 1250.0);
+    EXPECT_EQ(book.activePriceList, scanned.activePriceList);
+    EXPECT_EQ(book.missingPriceCodes, std::vector<std::string>{"NEW1"});
+    EXPECT_EQ(messages.shown, scanMessages.shown);
+    EXPECT_FALSE(book.codeIndexActive);
+
+    // Outside a scope the list may change freely; lookups see the change.
+    book.activePriceList[book.activePriceList.size() - 1] = "5";
+    EXPECT_DOUBLE_EQ(lookupPrice(book, "NEW1", messages.sink()), 5.0);
+}
+
 TEST_F(PriceListTest, CodeOnTheLastLineHasNoPrice)
 {
     selectPriceList(book, "Euro árlista");
