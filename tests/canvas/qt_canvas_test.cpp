@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace zwp
 {
@@ -226,7 +227,7 @@ class QtCanvasFiles : public ::testing::Test
   protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / "zwp_qt_canvas";
+        dir = std::filesystem::temp_directory_path() / ("zwp_qt_canvas_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace zwp
 {
@@ -64,7 +65,7 @@ TEST(RecordingCanvas, TextMetricsAreAStableApproximation)
 
 TEST(RecordingCanvas, LoadPictureTakesTheSizeFromTheFileHeader)
 {
-    auto dir = std::filesystem::temp_directory_path() / "zwp_recording_canvas";
+    auto dir = std::filesystem::temp_directory_path() / ("zwp_recording_canvas_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     // The smallest headers that name a size: a 3000 x 2000 bitmap and a 640 x 480 PNG.
     std::string bmp(54, '\0');

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <unistd.h>
 
 namespace zwp
 {
@@ -44,7 +45,7 @@ TEST(DxfAcceptance, EzdxfReadsAndAuditsEveryEntityKind)
     if (!ezdxfAvailable())
         GTEST_SKIP() << kPython << " cannot import ezdxf (Debian package python3-ezdxf): acceptance test not run";
 
-    auto dir = std::filesystem::temp_directory_path() / "zwp_dxf_acceptance";
+    auto dir = std::filesystem::temp_directory_path() / ("zwp_dxf_acceptance_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "every entity.dxf").string();
 

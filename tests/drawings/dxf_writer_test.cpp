@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
+#include <unistd.h>
 
 namespace zwp
 {
@@ -68,7 +69,7 @@ class DxfWriterTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path() / "zwp_dxf_writer";
+        dir = std::filesystem::temp_directory_path() / ("zwp_dxf_writer_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

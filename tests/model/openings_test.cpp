@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace zwp
@@ -232,7 +233,7 @@ TEST_F(OpeningsTest, ThreeMetreEndWallTakesTheMiddleOrTheWholeWidth)
 TEST_F(OpeningsTest, HintsAreTranslated)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "zwp_openings_hint";
+    const fs::path dir = fs::temp_directory_path() / ("zwp_openings_hint_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     {
         // "Túloldalt nem lehet kiváltás!" in Windows-1250, as a dictionary holds it.
