@@ -19,29 +19,6 @@ bool isBlankByte(char c)
     return u >= 1 && u <= ' ';
 }
 
-std::optional<std::vector<std::string>> entryFields(const JointData &data, std::string_view section, int number,
-                                                    const MessageSink &show)
-{
-    const std::string header = "[" + std::string(section) + "]";
-    const std::vector<std::string> &lines = data.trimmedLines;
-    size_t at = 0;
-    while (at < lines.size() && lines[at] != header)
-        ++at;
-    if (at == lines.size()) {
-        tell(show, "Section " + header + " not found in file \"" + kJointDataFile + "\"");
-        return std::nullopt;
-    }
-    // The scan runs on to the end of the file: every node is expected in its own section.
-    const std::string wanted = std::to_string(number);
-    for (size_t i = at + 1; i < lines.size(); ++i) {
-        const std::vector<std::string> &fields = data.lineFields[i];
-        if (!fields.empty() && fields[0] == wanted)
-            return fields;
-    }
-    tell(show, "Nr. " + wanted + " not found in section " + header);
-    return std::nullopt;
-}
-
 } // namespace
 
 JointData jointDataFromText(std::string_view utf8)
@@ -130,10 +107,32 @@ std::string joinCommaText(const std::vector<std::string> &fields)
     return out;
 }
 
+std::vector<std::string> jointEntryFields(const JointData &data, std::string_view section, int number,
+                                          const MessageSink &show)
+{
+    const std::string header = "[" + std::string(section) + "]";
+    const std::vector<std::string> &lines = data.trimmedLines;
+    size_t at = 0;
+    while (at < lines.size() && lines[at] != header)
+        ++at;
+    if (at == lines.size()) {
+        tell(show, "Section " + header + " not found in file \"" + kJointDataFile + "\"");
+        return {};
+    }
+    // The scan runs on to the end of the file: every node is expected in its own section.
+    const std::string wanted = std::to_string(number);
+    for (size_t i = at + 1; i < lines.size(); ++i) {
+        const std::vector<std::string> &fields = data.lineFields[i];
+        if (!fields.empty() && fields[0] == wanted)
+            return fields;
+    }
+    tell(show, "Nr. " + wanted + " not found in section " + header);
+    return {};
+}
+
 std::string findJointEntry(const JointData &data, std::string_view section, int number, const MessageSink &show)
 {
-    std::optional<std::vector<std::string>> fields = entryFields(data, section, number, show);
-    return fields ? joinCommaText(*fields) : std::string();
+    return joinCommaText(jointEntryFields(data, section, number, show));
 }
 
 std::string jointEndCodes(const JointData &data, std::string_view section, std::span<const int> numbers,
@@ -141,7 +140,7 @@ std::string jointEndCodes(const JointData &data, std::string_view section, std::
 {
     std::string codes;
     for (int number : numbers) {
-        std::vector<std::string> fields = splitCommaText(findJointEntry(data, section, number, show));
+        std::vector<std::string> fields = jointEntryFields(data, section, number, show);
         std::string code = fields.size() > 1 ? trim(fields[1]) : std::string();
         if (code.empty() || code == "-")
             continue;

@@ -31,8 +31,11 @@ JointData jointDataFromText(std::string_view utf8);
 std::vector<std::string> splitCommaText(std::string_view line);
 std::string joinCommaText(const std::vector<std::string> &fields);
 
-// The entry of node `number` in section [section], re-joined as comma text; empty and
-// reported when the section or the node is missing.
+// The fields of node `number` in section [section]; none, and reported, when the section
+// or the node is missing.
+std::vector<std::string> jointEntryFields(const JointData &data, std::string_view section, int number,
+                                          const MessageSink &show);
+// The same entry re-joined as comma text; empty when missing.
 std::string findJointEntry(const JointData &data, std::string_view section, int number, const MessageSink &show);
 
 // The end codes (field 2) of the given nodes, "-" and empty ones left out, joined by "; ".

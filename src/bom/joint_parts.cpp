@@ -49,7 +49,7 @@ void addJointParts(BomContext &ctx, int key, std::string_view nameSuffix, std::s
 
 void addJointPart(BomContext &ctx, int key, std::string_view nameSuffix, std::string_view section, int n)
 {
-    std::vector<std::string> fields = splitCommaText(findJointEntry(ctx.joints, section, n, ctx.show));
+    const std::vector<std::string> fields = jointEntryFields(ctx.joints, section, n, ctx.show);
     auto field = [&fields](size_t k) { return k < fields.size() ? fields[k] : std::string(); };
 
     // Part: an optional multiplier of one or two digits and "x" ("2xHEV08"), then the code.

@@ -140,8 +140,7 @@ TEST(ShippedJointData, EveryModuleSectionHoldsNodesOneToTwelve)
                 for (int width = 2; width <= 5; ++width) {
                     const std::string section = moduleSectionName(wide, wall, depth, depth, width);
                     for (int node = 1; node <= 12; ++node) {
-                        std::vector<std::string> fields =
-                            splitCommaText(findJointEntry(data, section, node, messages.sink()));
+                        std::vector<std::string> fields = jointEntryFields(data, section, node, messages.sink());
                         ASSERT_EQ(fields.size(), 4u) << section << " " << node;
                         EXPECT_FALSE(fields[1].empty()) << section << " " << node;
                     }
