@@ -1,7 +1,7 @@
 // The recalculation on the largest building (13 × 20 m) with openings on every wall:
 // full runs follow each change of the panel, the light ones each mouse move over the
 // openings picture.
-#include "model/panel_handlers.h"
+#include "largest_design.h"
 #include "model/picture_controller.h"
 
 #include <benchmark/benchmark.h>
@@ -22,22 +22,10 @@ constexpr Placement kPlacements[] = {
     {4, 3, 4, zwp::OpeningType::Window}, {4, 6, 7, zwp::OpeningType::Door},     {4, 16, 19, zwp::OpeningType::Gate},
 };
 
-zwp::Design largestDesign()
+zwp::Design largestDesignWithOpeningsPlaced()
 {
     using namespace zwp;
-    Design d;
-    PanelEnv env;
-    NewDesign(d, env);
-    d.panel.szel1 = 13;
-    szel1Entered(d, env);
-    d.panel.szel2 = 20;
-    szel2Entered(d, env);
-    d.panel.mag = 4;
-    magEntered(d, env);
-    radioClicked(d, env, kTrapezoidRoof);
-    radioClicked(d, env, kEaves);
-    radioClicked(d, env, kInsulated);
-    selectItem(d, env, PanelBox::EavesOverhang, 1);
+    Design d = bench::largestPanel();
 
     PictureCallbacks callbacks;
     OpeningType type = OpeningType::Door;
@@ -58,7 +46,7 @@ zwp::Design largestDesign()
 
 void recalculate(benchmark::State &state, bool full)
 {
-    zwp::Design d = largestDesign();
+    zwp::Design d = largestDesignWithOpeningsPlaced();
     if (d.model.openings.size() != std::size(kPlacements)) {
         state.SkipWithError("an opening was not placed");
         return;
