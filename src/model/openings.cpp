@@ -170,8 +170,7 @@ std::vector<int> overlappingOpenings(const BuildingModel &model, int wall, int f
 {
     std::vector<int> result;
     for (int i = 0; i < static_cast<int>(model.openings.size()); ++i) {
-        const tmodul &o = model.openings[i];
-        if (o.wall == wall && o.first < end && first < o.end)
+        if (sharesFields(model.openings[i], wall, first, end))
             result.push_back(i);
     }
     return result;

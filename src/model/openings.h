@@ -31,7 +31,13 @@ bool CheckSelection(const BuildingModel &model, Picture &picture);
 // their order. Entries that are not indexes of the list are ignored.
 void DeleteOpenings(BuildingModel &model, std::string_view indexes);
 
-// Indexes of the openings on `wall` that share at least one field with [first, end).
+// Whether `o` lies on `wall` and shares at least one field with [first, end).
+inline bool sharesFields(const tmodul &o, int wall, int first, int end)
+{
+    return o.wall == wall && o.first < end && first < o.end;
+}
+
+// Indexes of the openings that share fields with [first, end) on `wall`.
 std::vector<int> overlappingOpenings(const BuildingModel &model, int wall, int first, int end);
 
 } // namespace zwp

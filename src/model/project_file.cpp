@@ -4,6 +4,7 @@
 #include "base/numeric.h"
 #include "lang/texts.h"
 #include "model/frame_dimensions.h"
+#include "model/openings.h"
 
 #include <charconv>
 #include <cmath>
@@ -150,7 +151,7 @@ bool openingFits(const tmodul &o, const BuildingModel &m, const std::vector<tmod
         if (v < 0 || v > kMaxMillimetres)
             return false;
     for (const tmodul &p : before)
-        if (p.wall == o.wall && p.first < o.end && o.first < p.end)
+        if (sharesFields(p, o.wall, o.first, o.end))
             return false;
     return true;
 }
