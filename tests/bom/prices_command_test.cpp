@@ -2,35 +2,20 @@
 #include "bom/price_scramble.h"
 #include "bom_test_support.h"
 
+#include "support/run_command.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sys/wait.h>
 
+using zwp::test::CommandRun;
+using zwp::test::runCommand;
 using zwp::test::TempDir;
 
 namespace
 {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-};
-
-ToolRun runTool(const std::string &args)
-{
-    ToolRun run;
-    std::string command = std::string(ZWP_TOOL) + " " + args + " 2>/dev/null";
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        run.out.append(buf, n);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+CommandRun runTool(const std::string &args) { return runCommand(std::string(ZWP_TOOL) + " " + args + " 2>/dev/null"); }
 
 std::string quoted(const std::string &path) { return "'" + path + "'"; }
 
@@ -45,9 +30,9 @@ TEST(PricesCommand, EncodeThenDecodeGivesTheTextBack)
     std::string first = zwp::readFile(dir / "prices.huf").value();
     EXPECT_EQ(zwp::unscrambleLines(first), (std::vector<std::string>{"Árlista ő ű Č", "Ft", "", "C150-2.0", "1 250"}));
 
-    ToolRun decoded = runTool("prices decode " + quoted(dir / "prices.huf"));
+    CommandRun decoded = runTool("prices decode " + quoted(dir / "prices.huf"));
     EXPECT_EQ(decoded.status, 0);
-    EXPECT_EQ(decoded.out, "Árlista ő ű Č\nFt\n\nC150-2.0\n1 250\n");
+    EXPECT_EQ(decoded.output, "Árlista ő ű Č\nFt\n\nC150-2.0\n1 250\n");
 
     // Deterministic: the same text gives the same bytes.
     ASSERT_EQ(runTool("prices encode " + quoted(dir / "in.txt") + " " + quoted(dir / "again")).status, 0);

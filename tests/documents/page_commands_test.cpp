@@ -3,24 +3,23 @@
 
 #include <QImage>
 
+#include "support/run_command.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
 
-namespace fs = std::filesystem;
+using zwp::test::CommandRun;
+using zwp::test::runCommand;
 
-struct ToolRun {
-    int status = -1;
-    std::string output; // standard output and error
-};
+namespace fs = std::filesystem;
 
 class PageCommands : public ::testing::Test
 {
@@ -30,32 +29,22 @@ class PageCommands : public ::testing::Test
         dir = fs::temp_directory_path() / ("zwp-pages-" + std::to_string(::getpid()));
         fs::create_directories(dir / "registry");
         design = (dir / "hall.ZWP").string();
-        ToolRun made = zwp("new " + quoted(design) +
-                           " --width 8 --length 12 --eaves 3.5 --front 1 --back 6 --clad --roof tile --overhang 250"
-                           " --uninsulated --wall-profile 1 --coating roof=0 --colour roof=742"
-                           " --gutter 150/100,3,434 --opening 2,5,7,gate --opening 4,6,7,window");
+        CommandRun made = zwp("new " + quoted(design) +
+                              " --width 8 --length 12 --eaves 3.5 --front 1 --back 6 --clad --roof tile --overhang 250"
+                              " --uninsulated --wall-profile 1 --coating roof=0 --colour roof=742"
+                              " --gutter 150/100,3,434 --opening 2,5,7,gate --opening 4,6,7,window");
         ASSERT_EQ(made.status, 0) << made.output;
     }
     void TearDown() override { fs::remove_all(dir); }
 
     static std::string quoted(const std::string &s) { return "'" + s + "'"; }
 
-    ToolRun zwp(const std::string &args) const
+    CommandRun zwp(const std::string &args) const
     {
         const std::string command = "cd " + quoted(ZWP_STAGE_DIR) +
                                     " && ZWP_REGISTRY_DIR=" + quoted((dir / "registry").string()) +
                                     " QT_QPA_PLATFORM=offscreen ./zwp " + args + " 2>&1";
-        ToolRun run;
-        FILE *pipe = ::popen(command.c_str(), "r");
-        if (!pipe)
-            return run;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0)
-            run.output.append(buf, n);
-        const int status = ::pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return runCommand(command);
     }
 
     fs::path dir;
@@ -65,7 +54,7 @@ class PageCommands : public ::testing::Test
 TEST_F(PageCommands, QuotationAsPngAndOrderAsPdf)
 {
     const std::string png = (dir / "quote.png").string();
-    ToolRun quote = zwp("quote " + quoted(design) + " " + quoted(png) + " --customer 'Kovács Kft.'");
+    CommandRun quote = zwp("quote " + quoted(design) + " " + quoted(png) + " --customer 'Kovács Kft.'");
     ASSERT_EQ(quote.status, 0) << quote.output;
     QImage page(QString::fromStdString(png));
     ASSERT_FALSE(page.isNull());
@@ -76,7 +65,7 @@ TEST_F(PageCommands, QuotationAsPngAndOrderAsPdf)
     EXPECT_GT(qGray(page.pixel(759 + 33, 2405 + 32)), 200);
 
     const std::string pdf = (dir / "order.pdf").string();
-    ToolRun order = zwp("order " + quoted(design) + " " + quoted(pdf) + " --author 'Carl'");
+    CommandRun order = zwp("order " + quoted(design) + " " + quoted(pdf) + " --author 'Carl'");
     ASSERT_EQ(order.status, 0) << order.output;
     auto bytes = zwp::readFile(pdf);
     ASSERT_TRUE(bytes.has_value());
@@ -86,17 +75,17 @@ TEST_F(PageCommands, QuotationAsPngAndOrderAsPdf)
 
 TEST_F(PageCommands, WrongUsageAndMissingPictures)
 {
-    ToolRun wrongExtension = zwp("quote " + quoted(design) + " " + quoted((dir / "page.txt").string()));
+    CommandRun wrongExtension = zwp("quote " + quoted(design) + " " + quoted((dir / "page.txt").string()));
     EXPECT_EQ(wrongExtension.status, 2) << wrongExtension.output;
 
-    ToolRun noPictures = zwp("--lang 2 --data-dir " + quoted((dir / "nodata").string()) + " order " + quoted(design) +
-                             " " + quoted((dir / "o.png").string()));
+    CommandRun noPictures = zwp("--lang 2 --data-dir " + quoted((dir / "nodata").string()) + " order " +
+                                quoted(design) + " " + quoted((dir / "o.png").string()));
     EXPECT_EQ(noPictures.status, 1) << noPictures.output;
     EXPECT_NE(noPictures.output.find("Missing file:" + (dir / "nodata" / "form2.bmp").string()), std::string::npos)
         << noPictures.output;
     EXPECT_FALSE(fs::exists(dir / "o.png"));
 
-    ToolRun noDesign = zwp("quote " + quoted((dir / "none.ZWP").string()) + " " + quoted((dir / "q.png").string()));
+    CommandRun noDesign = zwp("quote " + quoted((dir / "none.ZWP").string()) + " " + quoted((dir / "q.png").string()));
     EXPECT_EQ(noDesign.status, 1) << noDesign.output;
 }
 

@@ -3,14 +3,13 @@
 // writer was asked for, on their layers.
 #include "drawings/dxf_writer.h"
 
+#include "ezdxf_reader.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <unistd.h>
 
 namespace zwp
@@ -18,27 +17,9 @@ namespace zwp
 namespace
 {
 
-constexpr const char *kPython = "/usr/bin/python3";
-
-struct PipeCloser {
-    void operator()(FILE *f) const { pclose(f); }
-};
-
-// Standard output of a shell command and its exit status.
-std::pair<std::string, int> run(const std::string &command)
-{
-    std::unique_ptr<FILE, PipeCloser> pipe(popen(command.c_str(), "r"));
-    if (!pipe)
-        return {"", -1};
-    std::string out;
-    std::array<char, 4096> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe.get()))
-        out.append(buf.data(), n);
-    int status = pclose(pipe.release());
-    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
-bool ezdxfAvailable() { return run(std::string(kPython) + " -c 'import ezdxf' 2>/dev/null").second == 0; }
+using test::ezdxfAvailable;
+using test::kPython;
+using test::runCommand;
 
 TEST(DxfAcceptance, EzdxfReadsAndAuditsEveryEntityKind)
 {
@@ -77,8 +58,8 @@ TEST(DxfAcceptance, EzdxfReadsAndAuditsEveryEntityKind)
     w.DxfLevelMarkAbove(6000, 0, "±0.00");                 // solid, polyline, 2 lines, text
     w.DxfEnd();
 
-    auto [out, status] =
-        run(std::string(kPython) + " '" + ZWP_SOURCE_DIR "/tests/drawings/dxf_audit.py' '" + file + "'");
+    auto [status, out] =
+        runCommand(std::string(kPython) + " '" + ZWP_SOURCE_DIR "/tests/drawings/dxf_audit.py' '" + file + "'");
     ASSERT_EQ(status, 0) << "ezdxf refused the file or its audit found errors (see the test's error output)";
     nlohmann::json r = nlohmann::json::parse(out);
 

@@ -9,14 +9,14 @@
 #include "model/panel_handlers.h"
 #include "model/project_file.h"
 
+#include "ezdxf_reader.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <set>
 
 namespace zwp
@@ -24,29 +24,12 @@ namespace zwp
 namespace
 {
 
+using test::ezdxfAvailable;
+using test::kPython;
+using test::runCommand;
+
 using test::PlanBuilding;
 using test::SheetEntity;
-
-constexpr const char *kPython = "/usr/bin/python3";
-
-struct PipeCloser {
-    void operator()(FILE *f) const { pclose(f); }
-};
-
-std::pair<std::string, int> run(const std::string &command)
-{
-    std::unique_ptr<FILE, PipeCloser> pipe(popen(command.c_str(), "r"));
-    if (!pipe)
-        return {"", -1};
-    std::string out;
-    std::array<char, 65536> buf;
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe.get()))
-        out.append(buf.data(), n);
-    const int status = pclose(pipe.release());
-    return {out, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-}
-
-bool ezdxfAvailable() { return run(std::string(kPython) + " -c 'import ezdxf' 2>/dev/null").second == 0; }
 
 // The audit of every file, by file name.
 std::map<std::string, nlohmann::json> auditAll(const std::vector<std::string> &files)
@@ -57,8 +40,8 @@ std::map<std::string, nlohmann::json> auditAll(const std::vector<std::string> &f
         for (const std::string &f : files)
             out << f << "\n";
     }
-    auto [out, status] =
-        run(std::string(kPython) + " '" + ZWP_SOURCE_DIR "/tests/drawings/plan_audit.py' < '" + list + "'");
+    auto [status, out] =
+        runCommand(std::string(kPython) + " '" + ZWP_SOURCE_DIR "/tests/drawings/plan_audit.py' < '" + list + "'");
     EXPECT_EQ(status, 0);
     std::map<std::string, nlohmann::json> results;
     for (const std::string &line : splitTextLines(out)) {

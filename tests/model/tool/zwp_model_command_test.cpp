@@ -4,13 +4,12 @@
 #include "lang/language.h"
 #include "model/project_file.h"
 
+#include "support/run_command.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zwp;
@@ -19,25 +18,10 @@ using Json = nlohmann::ordered_json;
 namespace
 {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
 // Runs a shell command; standard error is dropped unless `withErrors`.
-Outcome run(const std::string &command, bool withErrors = false)
+test::CommandRun run(const std::string &command, bool withErrors = false)
 {
-    Outcome r;
-    FILE *pipe = ::popen((command + (withErrors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
-    if (!pipe)
-        return r;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0)
-        r.out.append(buf.data(), n);
-    const int status = ::pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return test::runCommand(command + (withErrors ? " 2>&1" : " 2>/dev/null"));
 }
 
 const std::string kZwp = std::string(ZWP_STAGE_DIR) + "/zwp";
@@ -79,9 +63,9 @@ std::vector<std::string> keysOf(const Json &object)
 TEST_F(ToolTest, ModelJsonHasTheArchitecturesKeysAndTypes)
 {
     const std::string path = kExamples + "insulated-10.5x16.ZWP";
-    const Outcome r = run(kZwp + " model " + path + " --json");
+    const test::CommandRun r = run(kZwp + " model " + path + " --json");
     ASSERT_EQ(r.status, 0);
-    const Json j = Json::parse(r.out);
+    const Json j = Json::parse(r.output);
     EXPECT_EQ(keysOf(j), (std::vector<std::string>{"derived", "purlins", "frames", "studs", "bracing", "cladding",
                                                    "openings", "fieldMarks", "frameSizes"}));
     const std::vector<std::string> derivedKeys{
@@ -156,12 +140,12 @@ TEST_F(ToolTest, ModelJsonHasTheArchitecturesKeysAndTypes)
 
 TEST_F(ToolTest, ModelSummary)
 {
-    const Outcome r = run(kZwp + " model " + kExamples + "plain-5x7.ZWP");
+    const test::CommandRun r = run(kZwp + " model " + kExamples + "plain-5x7.ZWP");
     ASSERT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("5.00 x 7.00 m"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("frames: 8 of depth 200 mm"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("purlins: 5"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("S5006030"), std::string::npos) << r.out;
+    EXPECT_NE(r.output.find("5.00 x 7.00 m"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("frames: 8 of depth 200 mm"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("purlins: 5"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("S5006030"), std::string::npos) << r.output;
 }
 
 TEST_F(ToolTest, ExitCodes)
@@ -188,12 +172,12 @@ TEST_F(ToolTest, LoadErrorInTheChosenLanguage)
 {
     const std::string cut = (dir / "cut.ZWP").string();
     ASSERT_TRUE(writeFileAtomic(cut, "ZWP2\r\nquote\r\n"));
-    const Outcome hu = run(kZwp + " model " + cut, true);
+    const test::CommandRun hu = run(kZwp + " model " + cut, true);
     EXPECT_EQ(hu.status, 1);
-    EXPECT_NE(hu.out.find("Hiba történt betöltéskor!"), std::string::npos) << hu.out;
-    const Outcome en = run(kZwp + " --lang 2 model " + cut, true);
+    EXPECT_NE(hu.output.find("Hiba történt betöltéskor!"), std::string::npos) << hu.output;
+    const test::CommandRun en = run(kZwp + " --lang 2 model " + cut, true);
     EXPECT_EQ(en.status, 1);
-    EXPECT_NE(en.out.find("Error reported while opening!"), std::string::npos) << en.out;
+    EXPECT_NE(en.output.find("Error reported while opening!"), std::string::npos) << en.output;
 }
 
 TEST_F(ToolTest, NewRunsThePanelsRules)
@@ -221,7 +205,7 @@ TEST_F(ToolTest, NewAppliesStoredDefaults)
 
 TEST_F(ToolTest, ExamplesAreWhatZwpNewMakes)
 {
-    const Outcome r =
+    const test::CommandRun r =
         run("bash " + std::string(ZWP_SOURCE_DIR) + "/examples/make-examples.sh " + kZwp + " " + dir.string());
     ASSERT_EQ(r.status, 0);
     for (const char *name : {"plain-5x7.ZWP", "insulated-10.5x16.ZWP", "whole-width-3x3.ZWP"})
