@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
-namespace zwp {
+namespace zwp
+{
 
-namespace {
+namespace
+{
 
 // Registry paths may start with a backslash and are compared without case.
 std::string normaliseKey(const std::string &key)
@@ -20,14 +22,6 @@ std::string normaliseKey(const std::string &key)
     while (!k.empty() && k.back() == '\\')
         k.pop_back();
     return k;
-}
-
-std::string asciiLower(std::string s)
-{
-    for (char &c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c + 32);
-    return s;
 }
 
 template <class Map> auto findNoCase(Map &m, const std::string &name)
@@ -44,11 +38,20 @@ std::string quote(const std::string &v)
     std::string out = "\"";
     for (char c : v) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '"': out += "\\\""; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out + "\"";
@@ -213,10 +216,11 @@ std::optional<int> SettingsStore::readInt(Hive hive, const std::string &key, con
     }
 }
 
-namespace {
+namespace
+{
 
-template <class Sections> void putValue(Sections &s, const std::string &key, const std::string &name,
-                                        const std::string &raw)
+template <class Sections>
+void putValue(Sections &s, const std::string &key, const std::string &name, const std::string &raw)
 {
     std::string k = normaliseKey(key);
     auto sec = findNoCase(s, k);

@@ -1,8 +1,10 @@
 #include "base/strings.h"
 
-namespace zwp {
+namespace zwp
+{
 
-namespace {
+namespace
+{
 
 bool isBlankChar(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -151,6 +153,15 @@ std::string foldCase(std::string_view utf8)
         else
             encode(lowerCodePoint(cp), out);
     }
+    return out;
+}
+
+std::string asciiLower(std::string_view s)
+{
+    std::string out(s);
+    for (char &c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 

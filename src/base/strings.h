@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-namespace zwp {
+namespace zwp
+{
 
 // Every "/" becomes "-" (file names built from section designations).
 std::string slashToDash(std::string_view s);
@@ -21,6 +22,9 @@ std::vector<std::string> splitTextLines(std::string_view text);
 bool startsWith(std::string_view s, std::string_view prefix);
 bool endsWith(std::string_view s, std::string_view suffix);
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+
+// "A"-"Z" lowered; every other byte unchanged (keys, codes and file names).
+std::string asciiLower(std::string_view s);
 
 // Letter case folding of UTF-8 text for the Latin-1, Latin Extended-A and Cyrillic
 // letters the seven languages use; other bytes pass unchanged.

@@ -16,7 +16,7 @@ namespace zwp
 namespace
 {
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool isPriceListName(std::string_view name)
 {
@@ -24,7 +24,7 @@ bool isPriceListName(std::string_view name)
     if (name.size() < prefix.size())
         return false;
     for (size_t i = 0; i < prefix.size(); ++i) {
-        if (asciiLower(name[i]) != prefix[i])
+        if (lowerAsciiChar(name[i]) != prefix[i])
             return false;
     }
     return true;
@@ -48,23 +48,15 @@ bool sameCode(std::string_view line, std::string_view code, bool codeIsAscii)
     if (line.size() != code.size())
         return false;
     for (size_t i = 0; i < line.size(); ++i)
-        if (asciiLower(line[i]) != asciiLower(code[i]))
+        if (lowerAsciiChar(line[i]) != lowerAsciiChar(code[i]))
             return false;
     return true;
-}
-
-std::string asciiLowered(std::string_view s)
-{
-    std::string out(s);
-    for (char &c : out)
-        c = asciiLower(c);
-    return out;
 }
 
 void indexLine(PriceBook &book, size_t i)
 {
     if (isAscii(book.activePriceList[i]))
-        book.codeIndex.emplace(asciiLowered(book.activePriceList[i]), i);
+        book.codeIndex.emplace(asciiLower(book.activePriceList[i]), i);
 }
 
 // The first line holding `code`, or lines.size().
@@ -73,7 +65,7 @@ size_t findCodeLine(const PriceBook &book, std::string_view code)
     const std::vector<std::string> &lines = book.activePriceList;
     const bool codeIsAscii = isAscii(code);
     if (book.codeIndexActive && codeIsAscii) {
-        auto it = book.codeIndex.find(asciiLowered(code));
+        auto it = book.codeIndex.find(asciiLower(code));
         return it == book.codeIndex.end() ? lines.size() : it->second;
     }
     for (size_t i = 0; i < lines.size(); ++i)

@@ -27,6 +27,8 @@ TEST(Strings, CaseFoldingCoversTheLanguagesLetters)
     EXPECT_TRUE(equalsIgnoreCase("ČEŠTINA ŁÓDŹ", "čeština łódź"));
     EXPECT_TRUE(equalsIgnoreCase("РЕДАКТИРОВАНИЕ Ё", "редактирование ё"));
     EXPECT_FALSE(equalsIgnoreCase("fehér", "feher"));
+    // ASCII lowering leaves accented and Cyrillic letters as they are.
+    EXPECT_EQ(asciiLower("C150-2.0 ÁRLISTA Ж"), "c150-2.0 Árlista Ж");
 }
 
 TEST(CodePage, RoundTripsHungarianCzechAndCyrillic)
