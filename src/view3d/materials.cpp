@@ -25,7 +25,9 @@ void ColourOfCode(DrawContext &ctx, std::string_view code, float alpha)
     ctx.halfColour = {c.r / 2, c.g / 2, c.b / 2, alpha};
 }
 
-bool blendsAt(float alpha) { return std::fabs(alpha - 1.0f) > 0.1f; }
+// The alpha is a single-precision colour component compared in double precision: the
+// 0.9 of a slider at 9 lies just over a tenth below opaque and blends.
+bool blendsAt(float alpha) { return std::fabs(static_cast<double>(alpha) - 1.0) > 0.1; }
 
 std::string colourBoxText(const Panel &p, int kind)
 {

@@ -32,7 +32,7 @@ Rgba colourOfCode(std::string_view code);
 // Sets the current colour (full and half) with the given alpha.
 void ColourOfCode(DrawContext &ctx, std::string_view code, float alpha);
 
-// Blending is left off for alphas within a tenth of opaque.
+// Blending is left off when |alpha - 1| <= 0.1.
 bool blendsAt(float alpha);
 
 // The colour box a colour kind (4..11) takes its colour from; empty when none is chosen.

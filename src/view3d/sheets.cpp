@@ -55,13 +55,37 @@ double nextRibBreak(double y)
     return (c + 1150 + 240) / 100; // rounded onto the next pitch's start
 }
 
-std::vector<double> sheetRows(double start, double top)
+std::vector<SheetRow> sheetRows(double start, double top)
 {
-    std::vector<double> rows{start};
-    double y = start;
-    while (y < top && static_cast<int>(rows.size()) < kMaxSheetRows) {
-        y = std::min(nextRibBreak(y), top);
-        rows.push_back(y);
+    std::vector<SheetRow> rows{{start, ribHeight(start)}};
+    if (start >= top)
+        return rows;
+    // The first break is found from the start; the others follow it by the profile's
+    // fixed breaks (hundredths of a cm within each pitch, with the heights there).
+    static constexpr struct {
+        int offset;
+        double h;
+    } kBreaks[] = {{240, 0}, {365, 1.6}, {1025, 1.6}, {1150, 0}};
+    const double first = nextRibBreak(start) * 100;
+    int64_t pitch = static_cast<int64_t>(std::floor(first / 1150 + 1e-9));
+    int phase = 0;
+    while (phase < 3 && std::fabs(first - (pitch * 1150 + kBreaks[phase].offset)) > 1e-6)
+        ++phase;
+    if (std::fabs(first - (pitch * 1150 + kBreaks[phase].offset)) > 1e-6) { // on a pitch's start: its end
+        --pitch;
+        phase = 3;
+    }
+    while (static_cast<int>(rows.size()) < kMaxSheetRows) {
+        const double y = static_cast<double>(pitch * 1150 + kBreaks[phase].offset) / 100;
+        if (y >= top) {
+            rows.push_back({top, ribHeight(top)});
+            break;
+        }
+        rows.push_back({y, kBreaks[phase].h});
+        if (++phase == 4) {
+            phase = 0;
+            ++pitch;
+        }
     }
     return rows;
 }
@@ -69,20 +93,18 @@ std::vector<double> sheetRows(double start, double top)
 void DrawCorrugatedSheet(DrawContext &ctx, double s, double A, double B, double Lr)
 {
     GeometrySink &g = ctx.sink;
-    const std::vector<double> rows = sheetRows(s, std::max(A, B));
+    const std::vector<SheetRow> rows = sheetRows(s, std::max(A, B));
     auto near = [&](double y) { return A > B && y > B ? (y - B) * Lr / (A - B) : 0.0; };
     auto far = [&](double y) { return A < B && y > A ? Lr - (y - A) * Lr / (B - A) : Lr; };
     g.begin(Primitive::Quads);
-    double h0 = ribHeight(rows[0]);
     for (size_t k = 0; k + 1 < rows.size(); ++k) {
-        const double y0 = rows[k], y1 = rows[k + 1];
-        const double h1 = ribHeight(y1);
+        const auto [y0, h0] = rows[k];
+        const auto [y1, h1] = rows[k + 1];
         g.normal(0, -(h1 - h0), y1 - y0);
         g.vertex(near(y0), y0, h0);
         g.vertex(far(y0), y0, h0);
         g.vertex(far(y1), y1, h1);
         g.vertex(near(y1), y1, h1);
-        h0 = h1;
     }
     g.end();
 }

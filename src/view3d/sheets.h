@@ -16,8 +16,13 @@ inline constexpr int kMaxSheetRows = 1000;
 double ribHeight(double y);
 // The next break point of the rib profile above y.
 double nextRibBreak(double y);
-// The rows of a sheet from `start` up to `top`: every break point, the last one clamped.
-std::vector<double> sheetRows(double start, double top);
+// A row of a sheet: its position across the ribs and the profile height there.
+struct SheetRow {
+    double y, h;
+};
+// The rows of a sheet from `start` up to `top`: every break point of the profile, the
+// last one clamped to `top`; at most kMaxSheetRows.
+std::vector<SheetRow> sheetRows(double start, double top);
 
 // A sheet in its local system: rows across the ribs along local y from `start`, ribs
 // along local x from 0 to `ribLength` (which may be negative), profile height along z.
