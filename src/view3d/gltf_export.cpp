@@ -32,8 +32,13 @@ struct MaterialKey {
     bool operator<(const MaterialKey &o) const { return tie() < o.tie(); }
 };
 
+bool isTree(TextureId t) { return t == TextureId::Tree1 || t == TextureId::Tree2 || t == TextureId::Tree3; }
+
 MaterialKey keyOf(const RenderState &s)
 {
+    // The file carries no pictures: a tree billboard stands in the green of its leaves.
+    if (isTree(s.texture))
+        return {false, false, 0.22f, 0.42f, 0.16f, 1};
     const bool tracked = s.tracking != ColourTracking::Off;
     return {tracked, s.blending, s.diffuse.r, s.diffuse.g, s.diffuse.b, s.diffuse.a};
 }
