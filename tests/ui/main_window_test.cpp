@@ -30,6 +30,7 @@ class MainWindowTest : public QObject
     std::unique_ptr<test::ProgramFolder> folder;
     std::unique_ptr<Windows> windows;
     MainWindow *w = nullptr;
+    int language = 1;
 
   private slots:
     void initTestCase()
@@ -45,7 +46,7 @@ class MainWindowTest : public QObject
         windows = createWindows();
         w = windows->form1.get();
         windows->startpic->setApplyLanguage([this] { ApplyLanguage(*windows); });
-        test::chooseLanguageWhenAsked(*windows->startpic, 1);
+        test::chooseLanguageWhenAsked(*windows->startpic, language);
         w->resize(1280, 1000);
         w->show();
         QTRY_VERIFY(w->animation().running());
@@ -205,6 +206,18 @@ class MainWindowTest : public QObject
         QCOMPARE(w->filePanels[3]->text(), QStringLiteral("Mentés másként..."));
         QVERIFY(!w->links[0]->pixmap().isNull());
         QCOMPARE(w->links[0]->pixmap().size(), QSize(113, 16));
+    }
+
+    void englishCaptionsInAnEnglishRun()
+    {
+        cleanup();
+        language = 2;
+        init();
+        language = 1;
+        QCOMPARE(languageIndex(), 2);
+        QCOMPARE(w->Panel3->text(), QStringLiteral("File"));
+        QCOMPARE(w->menu1->text(), QStringLiteral("3D settings"));
+        QCOMPARE(w->filePanels[5]->text(), QStringLiteral("Exit"));
     }
 
     void shortcutsBelongToTheWindow()

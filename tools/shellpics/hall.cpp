@@ -79,8 +79,11 @@ struct Hall {
 
 QPolygonF quad(const Camera &cam, V3 a, V3 b, V3 c, V3 d) { return QPolygonF({cam(a), cam(b), cam(c), cam(d)}); }
 
+// A C-section member: a dark edge under a lit face.
 void member(QPainter &p, const Camera &cam, V3 a, V3 b, const QColor &c, double w)
 {
+    p.setPen(QPen(c.darker(190), w + 1.1, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(cam(a), cam(b));
     p.setPen(QPen(c, w, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(cam(a), cam(b));
 }
@@ -137,9 +140,15 @@ void drawHall(QPainter &p, const HallView &v)
     for (int i = -3; i <= int(W) + 3; i += 2)
         p.drawLine(cam({double(i), -3, 0}), cam({double(i), L + 3, 0}));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(188, 196, 214));
-    p.drawPolygon(quad(cam, {-0.3, -0.3, 0}, {W + 0.3, -0.3, 0}, {W + 0.3, L + 0.3, 0}, {-0.3, L + 0.3, 0}));
-    p.setBrush(QColor(150, 158, 178));
+    {
+        const QPolygonF slab = quad(cam, {-0.3, -0.3, 0}, {W + 0.3, -0.3, 0}, {W + 0.3, L + 0.3, 0}, {-0.3, L + 0.3, 0});
+        QLinearGradient concrete(slab.boundingRect().topLeft(), slab.boundingRect().bottomRight());
+        concrete.setColorAt(0, QColor(150, 158, 178));
+        concrete.setColorAt(1, QColor(112, 120, 142));
+        p.setBrush(concrete);
+        p.drawPolygon(slab);
+    }
+    p.setBrush(QColor(86, 94, 116));
     p.drawPolygon(quad(cam, {-0.3, -0.3, 0}, {W + 0.3, -0.3, 0}, {W + 0.3, -0.3, -0.25}, {-0.3, -0.3, -0.25}));
     p.drawPolygon(quad(cam, {-0.3, -0.3, 0}, {-0.3, L + 0.3, 0}, {-0.3, L + 0.3, -0.25}, {-0.3, -0.3, -0.25}));
 
@@ -188,6 +197,29 @@ void drawHall(QPainter &p, const HallView &v)
             sheet(p, cam, {0, fy, E + 0.2}, {0, fy + 1, E + 0.2}, {W / 2, fy + 1, R + 0.2}, {W / 2, fy, R + 0.2},
                   roofFace, roofRib, 6, true);
         }
+    }
+    // A sectional door and a window band in the clad side wall.
+    {
+        const double d0 = C + 2.0, d1 = C + 5.0, dh = 3.0;
+        const QPolygonF door = quad(cam, {-0.02, d0, 0}, {-0.02, d1, 0}, {-0.02, d1, dh}, {-0.02, d0, dh});
+        p.setPen(QPen(QColor(70, 80, 104), 1.2));
+        p.setBrush(QColor(236, 240, 248));
+        p.drawPolygon(door);
+        p.setPen(QPen(QColor(150, 160, 184), 0.8));
+        for (int i = 1; i < 6; ++i) {
+            const double z = dh * i / 6.0;
+            p.drawLine(cam({-0.02, d0, z}), cam({-0.02, d1, z}));
+        }
+        const double w0 = L - 5.0, w1 = L - 1.0;
+        const QPolygonF band = quad(cam, {-0.02, w0, 1.5}, {-0.02, w1, 1.5}, {-0.02, w1, 2.4}, {-0.02, w0, 2.4});
+        QLinearGradient glass(band.boundingRect().topLeft(), band.boundingRect().bottomRight());
+        glass.setColorAt(0, QColor(150, 200, 255));
+        glass.setColorAt(1, QColor(40, 70, 140));
+        p.setPen(QPen(QColor(230, 236, 248), 1.2));
+        p.setBrush(glass);
+        p.drawPolygon(band);
+        for (int i = 1; i < 4; ++i)
+            p.drawLine(cam({-0.02, w0 + i, 1.5}), cam({-0.02, w0 + i, 2.4}));
     }
     // Ridge cap and eaves flashing along the clad part.
     member(p, cam, {W / 2, C, R + 0.22}, {W / 2, L, R + 0.22}, QColor(230, 236, 250), 2.0);

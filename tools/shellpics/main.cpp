@@ -161,7 +161,7 @@ QImage startBackground()
         p.drawLine(0, y, W, y);
 
     HallView hall;
-    hall.target = QRectF(300, 120, 330, 300);
+    hall.target = QRectF(292, 100, 342, 330);
     drawHall(p, hall);
 
     // Title band.
@@ -219,10 +219,6 @@ QImage logoCompany()
     QPainter p(&img);
     captionBarGradient(p, img.rect());
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient edge(0, 0, 30, 0);
-    edge.setColorAt(0, QColor(78, 128, 255, 0));
-    edge.setColorAt(1, QColor(78, 128, 255, 60));
-    p.fillRect(QRect(0, 0, 30, 35), edge);
     drawMark(p, QRectF(150, 4, 27, 27), true);
     p.setFont(sans(19, true));
     p.setPen(Qt::white);

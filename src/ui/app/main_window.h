@@ -86,6 +86,7 @@ class MainWindow : public QWidget
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
@@ -102,6 +103,7 @@ class MainWindow : public QWidget
     QTimer cursorWatch_;
     bool frameOpen_ = false;
     bool started_ = false;
+    bool tracedPaint_ = false;
 };
 
 } // namespace zwp::ui

@@ -4,6 +4,7 @@
 #include "ui/app/issuer_dialog.h"
 #include "ui/app/main_window.h"
 #include "ui/app/start_screen.h"
+#include "ui/app/startup_trace.h"
 #include "ui/app/windows.h"
 #include "ui/widgets/message_boxes.h"
 
@@ -47,6 +48,15 @@ void MainWindow::startUp()
             errorBox(this, QString::fromStdString(Text(TextRow::RegistryRights)));
     }
     animation_.start(screen::kOpeningStart);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!tracedPaint_ && animation_.running()) {
+        tracedPaint_ = true;
+        traceStartup("main-window-painted");
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }

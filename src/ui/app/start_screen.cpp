@@ -1,6 +1,7 @@
 #include "ui/app/start_screen.h"
 
 #include "ui/app/pictures.h"
+#include "ui/app/startup_trace.h"
 
 #include "base/paths.h"
 #include "lang/dictionary.h"
@@ -47,7 +48,8 @@ class StartSurface : public QWidget
   protected:
     void paintEvent(QPaintEvent *) override
     {
-        ++repaints;
+        if (repaints++ == 0)
+            traceStartup("start-screen-painted");
         if (recordHint)
             hintFrames.push_back(shown);
         QPainter p(this);
@@ -162,6 +164,7 @@ void Tstartpic::surfaceClick()
         playHint();
         return;
     }
+    traceStartup("language-clicked");
     if (applyLanguage_)
         applyLanguage_();
     accept();
