@@ -1,24 +1,16 @@
 // Tmegrend: the order form's column of fields.
 #pragma once
 
-#include "ui/app/work_area.h"
-
-class QLabel;
+#include "ui/app/column_frame.h"
 
 namespace zwp::ui
 {
 
-class Tmegrend : public WorkArea
+class Tmegrend : public ColumnFrame
 {
     Q_OBJECT
   public:
     explicit Tmegrend(QWidget *parent = nullptr);
-    void applyLanguage() override;
-
-  protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-    QLabel *Panel4; // title
 };
 
 } // namespace zwp::ui

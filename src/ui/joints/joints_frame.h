@@ -1,24 +1,16 @@
 // Tcsp: the joint detail drawings column.
 #pragma once
 
-#include "ui/app/work_area.h"
-
-class QLabel;
+#include "ui/app/column_frame.h"
 
 namespace zwp::ui
 {
 
-class Tcsp : public WorkArea
+class Tcsp : public ColumnFrame
 {
     Q_OBJECT
   public:
     explicit Tcsp(QWidget *parent = nullptr);
-    void applyLanguage() override;
-
-  protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-    QLabel *Panel4; // title
 };
 
 } // namespace zwp::ui

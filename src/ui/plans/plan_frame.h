@@ -1,24 +1,16 @@
 // Tstat: the plan documentation column (statics sheets, DXF and BMP export, plan views).
 #pragma once
 
-#include "ui/app/work_area.h"
-
-class QLabel;
+#include "ui/app/column_frame.h"
 
 namespace zwp::ui
 {
 
-class Tstat : public WorkArea
+class Tstat : public ColumnFrame
 {
     Q_OBJECT
   public:
     explicit Tstat(QWidget *parent = nullptr);
-    void applyLanguage() override;
-
-  protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-    QLabel *Panel4; // title
 };
 
 } // namespace zwp::ui
