@@ -146,6 +146,8 @@ struct FrameSizes {
 struct PreviousDimensions {
     long double eaves = 3.0L, width = 5.0L, length = 7.0L;
     int frontItem = 0, backItem = 0;
+
+    bool operator==(const PreviousDimensions &) const = default;
 };
 
 inline constexpr int kMaxStuds = 100;

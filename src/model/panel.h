@@ -27,6 +27,8 @@ struct ComboBox {
     void select(int index);
     // Replaces the items and selects the item showing the same text as before.
     void refill(std::vector<std::string> newItems);
+
+    bool operator==(const ComboBox &) const = default;
 };
 
 // The fixed item lists, in Hungarian as the engine keeps them (the user interface
@@ -42,11 +44,15 @@ struct CheckBox {
     bool checked = false;
     bool enabled = true;
     bool visible = true;
+
+    bool operator==(const CheckBox &) const = default;
 };
 
 struct RadioButton {
     bool checked = false;
     bool enabled = true;
+
+    bool operator==(const RadioButton &) const = default;
 };
 
 // The panel colour of disabled boxes and the white of enabled ones, Windows colour values.
@@ -118,6 +124,8 @@ struct Panel {
 
     ComboBox &box(PanelBox which);
     const ComboBox &box(PanelBox which) const;
+
+    bool operator==(const Panel &) const = default;
 };
 
 // The filled-in fields of the price quotation and the order form, kept with the design.
