@@ -10,7 +10,7 @@ namespace zwp
 {
 
 // The panel's face colour: the picture's background and the inside of the openings.
-inline constexpr Colour kPanelColour{240, 240, 240};
+inline constexpr Colour kPanelColour{232, 236, 245};
 // Gables over open bays and the recessed bays.
 inline constexpr Colour kBayGrey{0xE8, 0xE8, 0xE8};
 // The selection and the facing range on the opposite side wall.

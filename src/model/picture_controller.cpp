@@ -106,17 +106,72 @@ void PictureController::mouseUp()
                 dialog_.openExisting(hit.front());
             else
                 dialog_.openNew(wall, p.selFirst, p.selLast);
-            p.selFirst = dialog_.first();
-            p.selLast = dialog_.end();
-            Recalculate(design_, false, false, env_.hooks);
-            if (callbacks_.showDialog)
-                callbacks_.showDialog(dialog_);
+            showDialog();
         }
     }
+    afterEdit();
+}
+
+void PictureController::showDialog()
+{
+    Picture &p = design_.picture;
+    p.selFirst = dialog_.first();
+    p.selLast = dialog_.end();
+    Recalculate(design_, false, false, env_.hooks);
+    if (callbacks_.showDialog)
+        callbacks_.showDialog(dialog_);
+}
+
+void PictureController::afterEdit()
+{
     Recalculate(design_, false, false, env_.hooks);
     if (callbacks_.rebuildScene)
         callbacks_.rebuildScene();
+    design_.picture.pressedField = 0;
+}
+
+FieldMenuState PictureController::fieldMenuState()
+{
+    Picture &p = design_.picture;
+    FieldMenuState state;
+    if (!p.hoverWall || p.hoverField < 1)
+        return state;
+    const size_t there = overlappingOpenings(design_.model, p.hoverWall, p.hoverField, p.hoverField + 1).size();
     p.pressedField = 0;
+    state.noOpening = there > 0;
+    state.window = state.door = there == 1 || (there == 0 && CheckSelection(design_.model, p));
+    return state;
+}
+
+void PictureController::fieldMenu(FieldMenuEntry entry)
+{
+    const FieldMenuState state = fieldMenuState();
+    Picture &p = design_.picture;
+    BuildingModel &model = design_.model;
+    const std::vector<int> there = overlappingOpenings(model, p.hoverWall, p.hoverField, p.hoverField + 1);
+    if (entry == FieldMenuEntry::NoOpening) {
+        if (!state.noOpening)
+            return;
+        std::string list;
+        for (int i : there)
+            list += (list.empty() ? "" : ",") + std::to_string(i);
+        DeleteOpenings(model, list);
+        Recalculate(design_, true, true, env_.hooks);
+        model.modified = true;
+    } else {
+        if (!state.window) {
+            if (!p.hintText.empty() && callbacks_.showHint)
+                callbacks_.showHint(p.hintText);
+            return;
+        }
+        if (there.size() == 1)
+            dialog_.openExisting(there.front());
+        else
+            dialog_.openNew(p.hoverWall, p.hoverField, p.hoverField + 1);
+        dialog_.chooseType(entry == FieldMenuEntry::Window ? OpeningType::Window : OpeningType::Door);
+        showDialog();
+    }
+    afterEdit();
 }
 
 } // namespace zwp

@@ -30,6 +30,15 @@ struct PictureCallbacks {
     std::function<void(const std::string &hint)> showHint;
 };
 
+// The wall-field popup menu: "Nincs nyílás" removes the opening on the field; "Ablak" and
+// "Ajtó" open the wall-module dialog set to a window or a door, for the opening on the
+// field or, where the placement rules accept the single field, for a new one.
+enum class FieldMenuEntry { NoOpening, Window, Door };
+struct FieldMenuState {
+    bool noOpening = false, window = false, door = false;
+    bool operator==(const FieldMenuState &) const = default;
+};
+
 class PictureController
 {
   public:
@@ -44,9 +53,16 @@ class PictureController
     // The same steps with the field given instead of a point (keyboard-free driving).
     void hover(int wall, int field);
 
+    // The popup menu on the hovered field: which entries apply, and choosing one.
+    FieldMenuState fieldMenuState();
+    void fieldMenu(FieldMenuEntry entry);
+
     ModuleDialog &dialog() { return dialog_; }
 
   private:
+    void showDialog();
+    void afterEdit();
+
     Design &design_;
     PictureCallbacks callbacks_;
     const PanelEnv &env_;

@@ -113,6 +113,7 @@ void Session::runBom(Design &design)
 void Session::newDesign(bool documentDefaults)
 {
     NewDesign(design_, env_);
+    history_.clear();
     if (documentDefaults)
         design_.documents = freshDocumentFields();
     fileName_.clear();
@@ -124,6 +125,7 @@ bool Session::openProject(const std::string &path)
         return false;
     // The file sets every page field, so the new design's defaults are not read.
     NewDesign(design_, env_);
+    history_.clear();
     fileName_ = path;
     return LoadProject(design_, path, env_);
 }

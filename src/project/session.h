@@ -14,9 +14,11 @@
 #include "documents/document_fields.h"
 #include "documents/document_inputs.h"
 #include "model/design.h"
+#include "model/design_history.h"
 #include "model/panel_handlers.h"
 
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,17 @@ class Session
     // What the quotation and the order form print for the current design and prices.
     DocumentInputs documentInputs() const;
 
+    // Undo and redo over the user's changes of the design; New and Open start afresh.
+    DesignHistory &history() { return history_; }
+    // One change of the user's (a handler of the panel, the picture or the wall-module
+    // dialog) as one undo step.
+    template <class Action> bool edit(Action &&action)
+    {
+        return history_.record(design_, std::forward<Action>(action));
+    }
+    bool undo() { return history_.undo(design_, env_.hooks); }
+    bool redo() { return history_.redo(design_, env_.hooks); }
+
     Design &design() { return design_; }
     const Design &design() const { return design_; }
     // For the panel's handlers, the openings picture and the wall-module dialog.
@@ -124,6 +137,7 @@ class Session
     NumberLocale locale_;
     PanelEnv env_; // owns the recalculation hooks
     Design design_;
+    DesignHistory history_;
     PriceBook prices_;
     JointData joints_;
     BillOfMaterials bom_;

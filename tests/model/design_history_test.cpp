@@ -43,7 +43,7 @@ struct HistoryTest : testing::Test {
     {
         PictureCallbacks callbacks;
         callbacks.showDialog = [](ModuleDialog &dialog) { dialog.ok(); };
-        PictureController picture(d, callbacks, env.hooks);
+        PictureController picture(d, callbacks, env);
         change([&] {
             picture.hover(wall, first);
             picture.mouseDown();

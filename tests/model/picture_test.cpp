@@ -293,3 +293,76 @@ TEST_F(PictureControllerTest, TheDialogKeepsItsValuesBetweenOpenings)
 
 } // namespace
 } // namespace zwp
+
+namespace zwp
+{
+namespace
+{
+
+TEST_F(PictureControllerTest, FieldMenuPlacesEditsAndRemovesOnTheHoveredField)
+{
+    Design d = designOf({.width = 5.0, .length = 7.0});
+    d.model.openings = {test::makeOpening(kSideWall, 4, 6, 'g', 200, 1600, 200, 2200)};
+    Recalculate(d, false, true);
+    PictureController c(d, callbacks, env);
+    using S = FieldMenuState;
+    struct Case {
+        int wall, field;
+        S state;
+    };
+    // Field 1 never takes an opening; 3 is free; 5 lies under the gate on [4, 6).
+    const Case cases[] = {{0, 0, S{}},
+                          {kSideWall, 1, S{false, false, false}},
+                          {kSideWall, 3, S{false, true, true}},
+                          {kSideWall, 5, S{true, true, true}},
+                          {kFrontWall, 3, S{false, true, true}}};
+    for (const Case &k : cases) {
+        c.hover(k.wall, k.field);
+        EXPECT_EQ(c.fieldMenuState(), k.state) << k.wall << "/" << k.field;
+    }
+
+    // A window on the free field: the dialog opens set to a window, OK stores it.
+    onDialog = [&](ModuleDialog &dlg) {
+        EXPECT_EQ(dlg.type(), OpeningType::Window);
+        EXPECT_EQ(dlg.first(), 3);
+        EXPECT_EQ(dlg.end(), 4);
+        dlg.ok();
+    };
+    c.hover(kSideWall, 3);
+    c.fieldMenu(FieldMenuEntry::Window);
+    ASSERT_EQ(d.model.openings.size(), 2u);
+    EXPECT_TRUE(d.model.openings[1].window);
+
+    // "Ajtó" on the gate's second field turns the gate into a door.
+    onDialog = [&](ModuleDialog &dlg) {
+        EXPECT_EQ(dlg.tag(), 0);
+        EXPECT_EQ(dlg.type(), OpeningType::Door);
+        dlg.ok();
+    };
+    c.hover(kSideWall, 5);
+    c.fieldMenu(FieldMenuEntry::Door);
+    EXPECT_TRUE(d.model.openings[0].door);
+    EXPECT_EQ(d.model.openings[0].first, 4);
+
+    // "Nincs nyílás" removes it, without a dialog.
+    const int shown = dialogs;
+    const int before = fullRuns;
+    c.fieldMenu(FieldMenuEntry::NoOpening);
+    EXPECT_EQ(dialogs, shown);
+    ASSERT_EQ(d.model.openings.size(), 1u);
+    EXPECT_TRUE(d.model.openings[0].window);
+    EXPECT_EQ(fullRuns, before + 1);
+    EXPECT_TRUE(d.model.modified);
+
+    // On a field the rules refuse, the entry only shows why.
+    c.hover(kFrontWall, 1);
+    hints.clear();
+    c.fieldMenu(FieldMenuEntry::Door);
+    EXPECT_EQ(dialogs, shown);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_EQ(hints[0], "Első és utolsó 1m-es mezőbe nem rakható nyílászáró!");
+    EXPECT_EQ(d.model.openings.size(), 1u);
+}
+
+} // namespace
+} // namespace zwp

@@ -1,10 +1,17 @@
-// TFrame2: the editing frame along the bottom of the main window: its title picture, the
-// close picture and the parameter frame.
+// TFrame2: the editing frame along the bottom of the main window. Its title bar holds the
+// title picture, the three tab buttons that scroll the parameter panel to its blocks,
+// and the close picture; below it lies the parameter panel.
 #pragma once
 
 #include "ui/app/work_area.h"
 
+class QAction;
 class QLabel;
+
+namespace zwp
+{
+class Session;
+}
 
 namespace zwp::ui
 {
@@ -17,7 +24,18 @@ class TFrame2 : public WorkArea
   public:
     explicit TFrame2(QWidget *parent = nullptr);
 
-    static constexpr int kHeight = 260;
+    static constexpr int kHeight = 310;
+
+    // The running program whose design the frame edits.
+    void bind(Session &session);
+    void applyLanguage() override;
+    void refresh() override;
+
+    // Undo and Redo of the design's changes (Ctrl+Z, Ctrl+Y); the main window shows them
+    // in its File menu.
+    QAction *undoAction = nullptr, *redoAction = nullptr;
+    void undo();
+    void redo();
 
     QLabel *title = nullptr; // "Szerkesztés", painted by the language pass
     QLabel *closeImage = nullptr;
@@ -26,8 +44,13 @@ class TFrame2 : public WorkArea
   signals:
     void closeClicked(); // the close picture: the main window slides the frame out
 
+  private:
+    void updateUndoActions();
+    Session *session_ = nullptr;
+
   protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 

@@ -1,16 +1,536 @@
 #include "ui/editing/frame3.h"
 
+#include "ui/editing/colour_combo.h"
+#include "ui/editing/module_dialog.h"
+#include "ui/editing/panel_look.h"
+#include "ui/editing/picture_view.h"
+#include "ui/widgets/colour_dialog.h"
+#include "ui/widgets/numedit_widget.h"
+
+#include "lang/dictionary.h"
+#include "lang/texts.h"
+#include "model/panel_handlers.h"
+#include "model/panel_texts.h"
+#include "model/picture_controller.h"
+#include "model/picture_geometry.h"
+#include "project/session.h"
+#include "screen/editing_frame.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace zwp::ui
 {
 
+namespace sc = zwp::screen;
+
+namespace
+{
+
+QString tr(const char *hungarian) { return QString::fromStdString(Translate(hungarian)); }
+QString text(TextRow row) { return QString::fromStdString(Text(row)); }
+
+// The main data block: two columns.
+constexpr int kColumnA = 14, kColumnB = 238;
+constexpr int kFieldWidth = 64, kVariantWidth = 146, kRowHeight = 22;
+// The cladding block: label, coating and colour columns.
+constexpr int kLabelColumn = 14, kCoatingColumn = 176, kColourColumn = 300;
+constexpr int kLabelWidth = 158, kCoatingWidth = 118, kColourWidth = 170;
+constexpr int kCladdingTop = 22, kCladdingStep = 24;
+// The picture keeps this much of the strip's height free above and below.
+constexpr int kPictureMargin = 4;
+
+QLabel *label(QWidget *parent, int x, int y, int width = -1)
+{
+    auto *l = new QLabel(parent);
+    l->move(x, y);
+    if (width > 0)
+        l->setFixedWidth(width);
+    return l;
+}
+
+template <class Combo = QComboBox> Combo *combo(QWidget *parent, int x, int y, int width)
+{
+    auto *c = new Combo(parent);
+    c->setGeometry(x, y, width, kRowHeight);
+    c->setMaxVisibleItems(16);
+    return c;
+}
+
+// A radio button pair keeps its own parent, so that the pairs are exclusive apart.
+std::pair<QRadioButton *, QRadioButton *> radioPair(QWidget *parent, int x, int y, int width)
+{
+    auto *group = new QWidget(parent);
+    group->setGeometry(x, y, width, 2 * kRowHeight + 2);
+    auto *first = new QRadioButton(group);
+    first->setGeometry(0, 0, width, kRowHeight);
+    auto *second = new QRadioButton(group);
+    second->setGeometry(0, kRowHeight + 2, width, kRowHeight);
+    return {first, second};
+}
+
+// A dimension field with its caption above and its range after it.
+TNumEdit *dimension(QWidget *parent, int y, QLabel *&caption, QLabel *&range)
+{
+    caption = label(parent, kColumnA, y, kColumnB - kColumnA - 8);
+    caption->setObjectName(QStringLiteral("caption"));
+    auto *edit = new TNumEdit(parent);
+    edit->setKind(TEditKind::isNumeric);
+    edit->setPrecision(2);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setGeometry(kColumnA, y + 16, kFieldWidth, kRowHeight);
+    range = label(parent, kColumnA + kFieldWidth + 8, y + 19);
+    range->setObjectName(QStringLiteral("range"));
+    return edit;
+}
+
+QString rangeText(const TNumEdit *field, double low, double high)
+{
+    return QStringLiteral("(%1 - %2)")
+        .arg(QString::fromStdString(formatValue(field->field(), low)),
+             QString::fromStdString(formatValue(field->field(), high)));
+}
+
+QFrame *separator(QWidget *parent, int x, int y, int width)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(x, y, width, 2);
+    return line;
+}
+
+// Enabled lists are white, disabled ones take the panel's colour.
+void setWhite(QComboBox *box, bool white)
+{
+    QPalette p = box->palette();
+    const QColor c = white ? QColor(Qt::white) : kPanelFace;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, c);
+        p.setColor(group, QPalette::Button, c);
+    }
+    box->setPalette(p);
+}
+
+void setChecked(QRadioButton *button, bool checked)
+{
+    // An exclusive button cannot be unchecked directly, and a new design has none checked.
+    button->setAutoExclusive(false);
+    button->setChecked(checked);
+    button->setAutoExclusive(true);
+}
+
+constexpr PanelBox kCoatingBoxes[] = {PanelBox::RoofCoating,      PanelBox::WallCoating,      PanelBox::RidgeCoating,
+                                      PanelBox::FlashingCoating1, PanelBox::FlashingCoating2, PanelBox::FlashingCoating3};
+
+} // namespace
+
 TFrame3::TFrame3(QWidget *parent) : WorkArea(parent)
 {
     setObjectName(QStringLiteral("TFrame3"));
+    setFrameStyle(QFrame::NoFrame);
     for (int i = 0; i < 3; ++i) {
         tabs[i] = new QLabel(this);
-        tabs[i]->setGeometry(8 + i * 112, 4, 110, 18);
+        tabs[i]->setObjectName(QStringLiteral("tab%1").arg(i + 1));
+        tabs[i]->setCursor(Qt::PointingHandCursor);
+        tabs[i]->resize(sc::kTabButtonSize.width, sc::kTabButtonSize.height);
+    }
+
+    scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("panelScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidgetResizable(false);
+    strip = new QWidget;
+    strip->setObjectName(QStringLiteral("strip"));
+    strip->setAutoFillBackground(true);
+    QPalette face = strip->palette();
+    face.setColor(QPalette::Window, kPanelFace);
+    strip->setPalette(face);
+    strip->setStyleSheet(QStringLiteral("QLabel#caption { color: #1c2a5c; font-weight: bold; }"
+                                        "QLabel#range, QLabel#heading { color: #5a6488; }"
+                                        "QLabel#tetoburk { background: white; border: 1px solid #9aa8cf;"
+                                        " padding-left: 4px; }"));
+
+    auto *mainBlock = new QWidget(strip);
+    mainBlock->setGeometry(sc::kPanelBlockLeft[0], 0, sc::kPanelBlockLeft[1] - sc::kPanelBlockLeft[0], 10);
+    auto *claddingBlock = new QWidget(strip);
+    claddingBlock->setGeometry(sc::kPanelBlockLeft[1], 0, sc::kPanelBlockLeft[2] - sc::kPanelBlockLeft[1], 10);
+    buildMainBlock(mainBlock);
+    buildCladdingBlock(claddingBlock);
+    for (QWidget *block : {mainBlock, claddingBlock})
+        block->setObjectName(QStringLiteral("block"));
+    // The blocks are parted by a thin line, as the tab buttons part them.
+    for (int x : {sc::kPanelBlockLeft[1], sc::kPanelBlockLeft[2]}) {
+        auto *line = new QFrame(strip);
+        line->setObjectName(QStringLiteral("blockLine"));
+        line->setFrameShape(QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(x - 4, 6, 2, 10);
+        blockLines_.push_back(line);
+    }
+
+    image = new PictureView(strip);
+    image->move(sc::kPanelBlockLeft[2] + 6, kPictureMargin);
+    connect(image, &PictureView::pictureResized, this, [this](QSize) { fitPictureHeight(); });
+    scroll->setWidget(strip);
+    connectControls();
+}
+
+TFrame3::~TFrame3() = default;
+
+void TFrame3::buildMainBlock(QWidget *b)
+{
+    mag = dimension(b, 8, dimensionLabels[0], rangeLabels[0]);
+    szel1 = dimension(b, 52, dimensionLabels[1], rangeLabels[1]);
+    szel2 = dimension(b, 96, dimensionLabels[2], rangeLabels[2]);
+    // The length field itself refuses lengths outside 3 … 20 m.
+    szel2->setLimits(TCompare::cpGreaterOrEqual, 3, TCompare::cpLessOrEqual, 20);
+
+    elolLabel = label(b, kColumnA, 142, kVariantWidth + 70);
+    elolLabel->setObjectName(QStringLiteral("caption"));
+    elol = combo(b, kColumnA, 158, kVariantWidth);
+    hatulLabel = label(b, kColumnA, 186, kVariantWidth + 70);
+    hatulLabel->setObjectName(QStringLiteral("caption"));
+    hatul = combo(b, kColumnA, 202, kVariantWidth);
+    burkolt = new QCheckBox(b);
+    burkolt->setGeometry(kColumnA + kVariantWidth + 8, 180, kColumnB - kColumnA - kVariantWidth - 12, kRowHeight);
+
+    const int width = sc::kPanelBlockLeft[1] - kColumnB - 10;
+    std::tie(radio[kTrapezoidRoof], radio[kTileRoof]) = radioPair(b, kColumnB, 12, width);
+    separator(b, kColumnB, 66, width);
+    std::tie(radio[kEaves], radio[kNoEaves]) = radioPair(b, kColumnB, 76, width);
+    ereszcombo = combo(b, sc::kPanelBlockLeft[1] - 10 - 66, 76, 66);
+    separator(b, kColumnB, 130, width);
+    std::tie(radio[kInsulated], radio[kUninsulated]) = radioPair(b, kColumnB, 140, width);
+    radio[kEaves]->setFixedWidth(width - 72);
+}
+
+void TFrame3::buildCladdingBlock(QWidget *b)
+{
+    auto rowY = [](int row) { return kCladdingTop + row * kCladdingStep; };
+    coatingHeading = label(b, kCoatingColumn + 2, 4);
+    colourHeading = label(b, kColourColumn + 2, 4);
+    for (QLabel *h : {coatingHeading, colourHeading})
+        h->setObjectName(QStringLiteral("heading"));
+
+    tetoburkLabel = label(b, kLabelColumn, rowY(0) + 3, kLabelWidth);
+    tetoburk = label(b, kCoatingColumn, rowY(0), kCoatingWidth);
+    tetoburk->setObjectName(QStringLiteral("tetoburk"));
+    tetoburk->setFixedHeight(kRowHeight);
+    oldalfalLabel = label(b, kColourColumn + kColourWidth - 10, rowY(0) + 3); // placed in applyLanguage
+    oldalfal = combo(b, kColourColumn + 60, rowY(0), kColourWidth - 60);
+
+    QComboBox **coatings[] = {&bevonat1, &bevonat2, &bevonat3, &szegbev1, &szegbev2, &szegbev3};
+    ColourCombo **colours[] = {&tetoszin, &oldalszin, &gerincszin, &szeg1, &szeg2, &szeg3};
+    for (int i = 0; i < 6; ++i) {
+        surfaceLabels[i] = label(b, kLabelColumn, rowY(i + 1) + 3, kLabelWidth);
+        *coatings[i] = combo(b, kCoatingColumn, rowY(i + 1), kCoatingWidth);
+        *colours[i] = combo<ColourCombo>(b, kColourColumn, rowY(i + 1), kColourWidth);
+    }
+
+    KellEresz = new QCheckBox(b);
+    KellEresz->setGeometry(kLabelColumn, rowY(7), kLabelWidth, kRowHeight);
+    meret = combo(b, kCoatingColumn, rowY(7), 72);
+    LefDB = combo(b, kCoatingColumn + 76, rowY(7), kCoatingWidth - 76);
+    ereszszin = combo<ColourCombo>(b, kColourColumn, rowY(7), kColourWidth);
+
+    kapuszinLabel = label(b, kLabelColumn, rowY(8) + 3, kLabelWidth);
+    kapuszin = new QPushButton(b);
+    kapuszin->setObjectName(QStringLiteral("kapuszin"));
+    kapuszin->setGeometry(kCoatingColumn, rowY(8), kCoatingWidth, kRowHeight);
+    kapuszin->setCursor(Qt::PointingHandCursor);
+    SpeedButton2 = new QPushButton(b);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setGeometry(kColourColumn, rowY(8), kColourWidth, kRowHeight);
+}
+
+QComboBox *TFrame3::box(PanelBox which) const
+{
+    switch (which) {
+    case PanelBox::FrontVariant:
+        return elol;
+    case PanelBox::BackVariant:
+        return hatul;
+    case PanelBox::EavesOverhang:
+        return ereszcombo;
+    case PanelBox::WallProfile:
+        return oldalfal;
+    case PanelBox::RoofCoating:
+        return bevonat1;
+    case PanelBox::RoofColour:
+        return tetoszin;
+    case PanelBox::WallCoating:
+        return bevonat2;
+    case PanelBox::WallColour:
+        return oldalszin;
+    case PanelBox::RidgeCoating:
+        return bevonat3;
+    case PanelBox::RidgeColour:
+        return gerincszin;
+    case PanelBox::FlashingCoating1:
+        return szegbev1;
+    case PanelBox::FlashingColour1:
+        return szeg1;
+    case PanelBox::FlashingCoating2:
+        return szegbev2;
+    case PanelBox::FlashingColour2:
+        return szeg2;
+    case PanelBox::FlashingCoating3:
+        return szegbev3;
+    case PanelBox::FlashingColour3:
+        return szeg3;
+    case PanelBox::GutterSize:
+        return meret;
+    case PanelBox::Downpipes:
+        return LefDB;
+    case PanelBox::GutterColour:
+        return ereszszin;
+    }
+    return nullptr;
+}
+
+void TFrame3::connectControls()
+{
+    for (TNumEdit *field : {mag, szel1, szel2})
+        connect(field, &TNumEdit::exited, this, [this, field] { dimensionEntered(field); });
+
+    for (int i = 0; i <= static_cast<int>(PanelBox::GutterColour); ++i) {
+        const auto which = static_cast<PanelBox>(i);
+        connect(box(which), &QComboBox::activated, this, [this, which](int index) {
+            if (!session_)
+                return;
+            edit([&] { selectItem(session_->design(), session_->panelEnv(), which, index); });
+            // After an end-wall choice the user goes on with the dimension it concerns.
+            if (which == PanelBox::FrontVariant)
+                szel1->setFocus(Qt::OtherFocusReason);
+            else if (which == PanelBox::BackVariant)
+                szel2->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    for (int i = 0; i < 6; ++i) {
+        const auto which = static_cast<RadioIndex>(i);
+        connect(radio[i], &QRadioButton::clicked, this, [this, which] {
+            if (!session_ || session_->design().panel.radio[which].checked)
+                return;
+            edit([&] { radioClicked(session_->design(), session_->panelEnv(), which); });
+        });
+    }
+    connect(burkolt, &QCheckBox::clicked, this, [this](bool checked) {
+        if (session_)
+            edit([&] { burkoltClicked(session_->design(), session_->panelEnv(), checked); });
+    });
+    connect(KellEresz, &QCheckBox::clicked, this, [this](bool checked) {
+        if (session_)
+            edit([&] { KellEreszClicked(session_->design(), session_->panelEnv(), checked); });
+    });
+    connect(kapuszin, &QPushButton::clicked, this, &TFrame3::chooseGateColour);
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] {
+        if (session_)
+            storeDefaults(session_->design(), session_->panelEnv());
+    });
+}
+
+void TFrame3::bind(Session &session)
+{
+    session_ = &session;
+    PictureCallbacks callbacks;
+    callbacks.showDialog = [this](ModuleDialog &dialog) {
+        if (formModul_)
+            formModul_->run(dialog);
+        else
+            dialog.cancel();
+    };
+    callbacks.rebuildScene = [this] {
+        if (session_ && session_->panelEnv().hooks.renderFrame)
+            session_->panelEnv().hooks.renderFrame(session_->design());
+    };
+    callbacks.showHint = [this](const std::string &hint) { image->showHint(QString::fromStdString(hint)); };
+    controller_ = std::make_unique<PictureController>(session.design(), std::move(callbacks), session.panelEnv());
+    image->bind(session.design(), *controller_);
+    image->setEditWrapper([this](const std::function<void()> &action) { edit(action); });
+    fitPictureHeight();
+    refresh();
+}
+
+void TFrame3::edit(const std::function<void()> &action)
+{
+    if (!session_)
+        return;
+    session_->edit(action);
+    showPanel();
+    emit edited();
+}
+
+void TFrame3::dimensionEntered(TNumEdit *field)
+{
+    if (!session_ || showing_)
+        return;
+    Design &d = session_->design();
+    const PanelEnv &env = session_->panelEnv();
+    const double value = static_cast<double>(field->value());
+    edit([&] {
+        if (field == mag) {
+            d.panel.mag = value;
+            magEntered(d, env);
+        } else if (field == szel1) {
+            d.panel.szel1 = value;
+            szel1Entered(d, env);
+        } else {
+            d.panel.szel2 = value;
+            szel2Entered(d, env);
+        }
+    });
+}
+
+void TFrame3::chooseGateColour()
+{
+    if (!session_)
+        return;
+    const uint32_t current = session_->design().panel.kapuszin;
+    const QColor initial(current & 0xFF, (current >> 8) & 0xFF, (current >> 16) & 0xFF);
+    const std::optional<QColor> chosen = askColour(this, initial);
+    if (!chosen)
+        return;
+    // Windows colour values keep red in the low byte.
+    const uint32_t value = uint32_t(chosen->red()) | uint32_t(chosen->green()) << 8 | uint32_t(chosen->blue()) << 16;
+    edit([&] { gateColourChosen(session_->design(), session_->panelEnv(), value); });
+}
+
+void TFrame3::applyLanguage()
+{
+    const char *dimensions[] = {"Ereszmagasság (m)", "Szélesség (m)", "Hosszúság (m)"};
+    for (int i = 0; i < 3; ++i)
+        dimensionLabels[i]->setText(tr(dimensions[i]));
+    rangeLabels[0]->setText(rangeText(mag, 2.5, 4.0));
+    rangeLabels[1]->setText(rangeText(szel1, 3.0, 13.0));
+    rangeLabels[2]->setText(rangeText(szel2, 3.0, 20.0));
+    elolLabel->setText(tr("Első oromfal"));
+    hatulLabel->setText(tr("Hátsó oromfal"));
+    burkolt->setText(tr("burkolt"));
+    const TextRow radios[] = {TextRow::WithEaves, TextRow::WithoutEaves,  TextRow::Insulated,
+                              TextRow::NonInsulated, TextRow::TrapezoidRoof, TextRow::TileRoof};
+    for (int i = 0; i < 6; ++i)
+        radio[i]->setText(text(radios[i]));
+
+    coatingHeading->setText(tr("Bevonat"));
+    colourHeading->setText(tr("Szín"));
+    for (QLabel *l : {coatingHeading, colourHeading})
+        l->adjustSize();
+    tetoburkLabel->setText(text(TextRow::RoofProfile));
+    oldalfalLabel->setText(text(TextRow::WallProfile));
+    oldalfalLabel->adjustSize();
+    oldalfalLabel->move(oldalfal->x() - oldalfalLabel->width() - 6, oldalfalLabel->y());
+    const TextRow surfaces[] = {TextRow::RoofCladding,        TextRow::WallCladding,          TextRow::RidgeSheet,
+                                TextRow::EavesVergeFlashings, TextRow::CornerPlinthFlashings, TextRow::OpeningFlashings};
+    for (int i = 0; i < 6; ++i)
+        surfaceLabels[i]->setText(text(surfaces[i]));
+    KellEresz->setText(text(TextRow::GutterSystem));
+    meret->setToolTip(tr("Csatornaméret"));
+    LefDB->setToolTip(tr("Lefolyók száma"));
+    kapuszinLabel->setText(text(TextRow::GatesDoors));
+    kapuszin->setToolTip(tr("Kapuk színe a 3D képen"));
+    SpeedButton2->setText(tr("Legyen alapértelmezett"));
+    image->applyLanguage();
+    shownItems_ = {};
+    shownPanel_.reset();
+    showPanel();
+}
+
+void TFrame3::refresh()
+{
+    // Most recalculations (a mouse move over the picture) leave the panel as it is shown.
+    if (session_ && (!shownPanel_ || *shownPanel_ != session_->design().panel))
+        showPanel();
+    repaintPicture();
+}
+
+void TFrame3::repaintPicture() { image->repaintPicture(); }
+
+void TFrame3::showPanel()
+{
+    if (!session_)
+        return;
+    const Panel &p = session_->design().panel;
+    shownPanel_ = p;
+    showing_ = true;
+    for (int i = 0; i <= static_cast<int>(PanelBox::GutterColour); ++i) {
+        const auto which = static_cast<PanelBox>(i);
+        const ComboBox &state = p.box(which);
+        QComboBox *w = box(which);
+        QStringList items;
+        for (const std::string &item : state.items)
+            items << QString::fromStdString(shownItemText(which, item));
+        if (items != shownItems_[i]) {
+            w->clear();
+            w->addItems(items);
+            shownItems_[i] = items;
+        }
+        if (w->currentIndex() != state.itemIndex)
+            w->setCurrentIndex(state.itemIndex);
+        w->setEnabled(state.enabled);
+        setWhite(w, state.white);
+        w->setVisible(state.visible);
+    }
+    for (int i = 0; i < 6; ++i) {
+        setChecked(radio[i], p.radio[i].checked);
+        radio[i]->setEnabled(p.radio[i].enabled);
+    }
+    burkolt->setChecked(p.burkolt.checked);
+    burkolt->setEnabled(p.burkolt.enabled);
+    burkolt->setVisible(p.burkolt.visible);
+    KellEresz->setChecked(p.KellEresz.checked);
+    KellEresz->setEnabled(p.KellEresz.enabled);
+    tetoburk->setText(QString::fromStdString(shownRoofProfile(p)));
+    const uint32_t gate = p.kapuszin;
+    kapuszin->setStyleSheet(QStringLiteral("QPushButton#kapuszin { background: rgb(%1, %2, %3);"
+                                           " border: 1px solid #7d88ab; border-radius: 2px; }")
+                                .arg(gate & 0xFF)
+                                .arg((gate >> 8) & 0xFF)
+                                .arg((gate >> 16) & 0xFF));
+    const std::pair<TNumEdit *, double> dimensions[] = {{mag, p.mag}, {szel1, p.szel1}, {szel2, p.szel2}};
+    for (auto [field, value] : dimensions)
+        if (field->value() != value || field->text().isEmpty())
+            field->setValue(value);
+    showing_ = false;
+}
+
+void TFrame3::scrollToBlock(int block)
+{
+    scroll->horizontalScrollBar()->setValue(sc::kPanelBlockLeft.at(block));
+}
+
+int TFrame3::scrollPosition() const { return scroll->horizontalScrollBar()->value(); }
+
+void TFrame3::resizeEvent(QResizeEvent *event)
+{
+    WorkArea::resizeEvent(event);
+    scroll->setGeometry(rect());
+    fitPictureHeight();
+}
+
+void TFrame3::fitPictureHeight()
+{
+    const int height = scroll->viewport()->height();
+    strip->setFixedSize(image->x() + std::max(image->width(), 10) + 8, height);
+    for (QFrame *line : blockLines_)
+        line->setFixedHeight(height - 12);
+    if (!session_)
+        return;
+    Picture &picture = session_->design().picture;
+    const int pictureHeight = std::max(60, height - 2 * kPictureMargin);
+    if (picture.height != pictureHeight) {
+        // A new height changes the scale and so the picture's width.
+        picture.height = pictureHeight;
+        layoutPicture(picture, session_->design().model, true);
+        image->repaintPicture();
     }
 }
 
