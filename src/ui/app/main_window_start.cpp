@@ -28,6 +28,7 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::startUp()
 {
+    traceStartup("start-up");
     SettingsStore store;
     const bool keyOk = store.openKey(Hive::CurrentUser, kProgramKey, true);
     const char *names[] = {"Name", "Addr", "Tel", "Fax"};
