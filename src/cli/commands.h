@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace zwp::cli {
+namespace zwp::cli
+{
 
 // Options every command understands.
 struct CommonOptions {
@@ -21,6 +22,13 @@ struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The output is written but a data file it needed was missing (the joint data, a
+// picture): message on standard error, exit status 3.
+struct IncompleteResult : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+inline constexpr int kIncompleteExit = 3;
+
 void addPricesCommand(CLI::App &app, const CommonOptions &common);
 void addTextCommand(CLI::App &app, const CommonOptions &common);
 void addModelCommand(CLI::App &app, const CommonOptions &common);
@@ -31,5 +39,6 @@ void addPictureCommand(CLI::App &app, const CommonOptions &common);
 void addQuoteCommand(CLI::App &app, const CommonOptions &common);
 void addOrderCommand(CLI::App &app, const CommonOptions &common);
 void addBomCommand(CLI::App &app, const CommonOptions &common);
+void addGltfCommand(CLI::App &app, const CommonOptions &common);
 
 } // namespace zwp::cli
