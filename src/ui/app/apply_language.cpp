@@ -15,9 +15,10 @@
 #include "ui/plans/plan_frame.h"
 #include "ui/view3d/cam_form.h"
 
-#include "base/paths.h"
 #include "lang/dictionary.h"
+#include "lang/language.h"
 #include "lang/texts.h"
+#include "project/session.h"
 #include "screen/navigation.h"
 
 #include <QLabel>
@@ -41,7 +42,8 @@ void paint(QLabel *label, const char *blank, const QString &caption, int size)
 
 void ApplyLanguage(Windows &w)
 {
-    LoadDictionary(programDir());
+    // The language's dictionary and data directory.
+    w.form1->session().setLanguage(languageIndex());
     // The character set of the language needs no step here: Qt's fonts are Unicode and
     // the fonts shipped with the program cover Latin and Cyrillic alike.
 
