@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -31,47 +32,53 @@ struct Screen {
     }
 };
 
-void BM_PictureMouseMoveOverTheLargestDesign(benchmark::State &state)
-{
-    Design d = bench::largestDesign();
-    d.picture.height = kPictureHeight;
-    Recalculate(d, true, true);
+// The largest design laid out at the panel's height, its picture painted on each
+// repaint, and the mouse driving the picture's controller.
+struct PictureBench {
+    Design design = bench::largestDesign();
     QtCanvas canvas;
     Screen screen;
     PanelEnv env;
-    env.hooks.paintPicture = [&](Design &design) {
-        PaintOpeningsPicture(canvas, design);
-        screen.show(canvas.image());
-    };
-    PictureController picture(d, {}, env);
-    // Back and forth between two fields of a side wall: every move changes the field.
-    const Picture &p = d.picture;
-    const double y = p.baseLine - 10, x = p.wallX[1] + 5.5 * p.pictureScale;
-    bool right = false;
-    for (auto _ : state) {
-        picture.mouseMove(right ? x + p.pictureScale : x, y);
-        right = !right;
+    std::unique_ptr<PictureController> picture;
+
+    explicit PictureBench(bool toScreen)
+    {
+        design.picture.height = kPictureHeight;
+        Recalculate(design, true, true);
+        env.hooks.paintPicture = [this, toScreen](Design &d) {
+            PaintOpeningsPicture(canvas, d);
+            if (toScreen)
+                screen.show(canvas.image());
+        };
+        picture = std::make_unique<PictureController>(design, PictureCallbacks{}, env);
     }
-    state.counters["pictureWidth"] = canvas.width();
+    // Back and forth along a side wall by `step` pixels.
+    void run(benchmark::State &state, double step)
+    {
+        const Picture &p = design.picture;
+        const double y = p.baseLine - 10, x = p.wallX[1] + 5.5 * p.pictureScale;
+        bool right = false;
+        for (auto _ : state) {
+            picture->mouseMove(right ? x + step : x, y);
+            right = !right;
+        }
+        state.counters["pictureWidth"] = canvas.width();
+    }
+};
+
+// Every move changes the field: the picture is recalculated, painted and shown.
+void BM_PictureMouseMoveOverTheLargestDesign(benchmark::State &state)
+{
+    PictureBench b(true);
+    b.run(state, b.design.picture.pictureScale);
 }
 BENCHMARK(BM_PictureMouseMoveOverTheLargestDesign)->Unit(benchmark::kMicrosecond);
 
+// Moves within one field only check the selection.
 void BM_PictureMouseMoveWithinAField(benchmark::State &state)
 {
-    Design d = bench::largestDesign();
-    d.picture.height = kPictureHeight;
-    Recalculate(d, true, true);
-    QtCanvas canvas;
-    PanelEnv env;
-    env.hooks.paintPicture = [&](Design &design) { PaintOpeningsPicture(canvas, design); };
-    PictureController picture(d, {}, env);
-    const Picture &p = d.picture;
-    const double y = p.baseLine - 10, x = p.wallX[1] + 5.5 * p.pictureScale;
-    bool right = false;
-    for (auto _ : state) {
-        picture.mouseMove(right ? x + 2 : x, y);
-        right = !right;
-    }
+    PictureBench b(false);
+    b.run(state, 2);
 }
 BENCHMARK(BM_PictureMouseMoveWithinAField)->Unit(benchmark::kMicrosecond);
 

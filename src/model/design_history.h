@@ -63,8 +63,7 @@ class DesignHistory
 
   private:
     void push(std::deque<DesignState> &steps, DesignState state);
-    bool restore(std::deque<DesignState> &from, std::deque<DesignState> &to, Design &design,
-                 const RecalcHooks &hooks);
+    bool restore(std::deque<DesignState> &from, std::deque<DesignState> &to, Design &design, const RecalcHooks &hooks);
 
     std::deque<DesignState> undo_, redo_;
     std::optional<DesignState> before_;

@@ -21,6 +21,15 @@ double nextWallX(const BuildingModel &model, const Picture &picture, int wall)
     return 5.0 * picture.margin + 2 * (model.buildingWidth + model.buildingLength) * picture.pictureScale;
 }
 
+// "1,3": the list DeleteOpenings takes.
+std::string indexList(const std::vector<int> &indexes)
+{
+    std::string list;
+    for (int i : indexes)
+        list += (list.empty() ? "" : ",") + std::to_string(i);
+    return list;
+}
+
 } // namespace
 
 WallHit HitTest(const BuildingModel &model, const Picture &picture, double x, double y)
@@ -90,10 +99,7 @@ void PictureController::mouseUp()
             const std::string question =
                 "A művelet " + std::to_string(hit.size()) + " modult érint. Töröljem a hozzájuk rendelt nyílászárókat?";
             if (env_.messages->question(question, QuestionButtons::YesNo) == Answer::Yes) {
-                std::string list;
-                for (int i : hit)
-                    list += (list.empty() ? "" : ",") + std::to_string(i);
-                DeleteOpenings(model, list);
+                DeleteOpenings(model, indexList(hit));
                 // The stud lists and the bill of materials must not keep the deleted
                 // openings.
                 Recalculate(design_, true, true, env_.hooks);
@@ -152,10 +158,7 @@ void PictureController::fieldMenu(FieldMenuEntry entry)
     if (entry == FieldMenuEntry::NoOpening) {
         if (!state.noOpening)
             return;
-        std::string list;
-        for (int i : there)
-            list += (list.empty() ? "" : ",") + std::to_string(i);
-        DeleteOpenings(model, list);
+        DeleteOpenings(model, indexList(there));
         Recalculate(design_, true, true, env_.hooks);
         model.modified = true;
     } else {

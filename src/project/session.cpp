@@ -4,12 +4,12 @@
 #include "base/paths.h"
 #include "base/strings.h"
 #include "bom/cladding_bom.h"
+#include "controls/user_locale.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"
 #include "lang/texts.h"
 #include "model/project_file.h"
 #include "project/data_dirs.h"
-#include "controls/user_locale.h"
 
 #include <ctime>
 #include <filesystem>

@@ -18,8 +18,8 @@
 #include "model/panel_handlers.h"
 
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zwp

@@ -310,10 +310,12 @@ TEST_F(PictureControllerTest, FieldMenuPlacesEditsAndRemovesOnTheHoveredField)
         int wall, field;
         S state;
     };
-    // Field 1 never takes an opening; 3 is free; 5 lies under the gate on [4, 6).
+    // Field 1 never takes an opening; 2 is free; 3 is free but next to the gate on [4, 6),
+    // 5 lies under it.
     const Case cases[] = {{0, 0, S{}},
                           {kSideWall, 1, S{false, false, false}},
-                          {kSideWall, 3, S{false, true, true}},
+                          {kSideWall, 2, S{false, true, true}},
+                          {kSideWall, 3, S{false, false, false}},
                           {kSideWall, 5, S{true, true, true}},
                           {kFrontWall, 3, S{false, true, true}}};
     for (const Case &k : cases) {
@@ -324,11 +326,11 @@ TEST_F(PictureControllerTest, FieldMenuPlacesEditsAndRemovesOnTheHoveredField)
     // A window on the free field: the dialog opens set to a window, OK stores it.
     onDialog = [&](ModuleDialog &dlg) {
         EXPECT_EQ(dlg.type(), OpeningType::Window);
-        EXPECT_EQ(dlg.first(), 3);
-        EXPECT_EQ(dlg.end(), 4);
+        EXPECT_EQ(dlg.first(), 2);
+        EXPECT_EQ(dlg.end(), 3);
         dlg.ok();
     };
-    c.hover(kSideWall, 3);
+    c.hover(kSideWall, 2);
     c.fieldMenu(FieldMenuEntry::Window);
     ASSERT_EQ(d.model.openings.size(), 2u);
     EXPECT_TRUE(d.model.openings[1].window);

@@ -244,11 +244,11 @@ class EditingFrameTest : public QObject
         QTest::mouseMove(panel->image, fieldPoint(kFrontWall, 2));
         QVERIFY(panel->image->shownHint().isEmpty());
         // The picture repaints only when the field under the mouse changes.
-        const int paints = panel->image->paintCount();
+        const int paints = panel->image->invalidations();
         QTest::mouseMove(panel->image, fieldPoint(kFrontWall, 2) + QPoint(2, -3));
-        QCOMPARE(panel->image->paintCount(), paints);
+        QCOMPARE(panel->image->invalidations(), paints);
         QTest::mouseMove(panel->image, fieldPoint(kFrontWall, 3));
-        QCOMPARE(panel->image->paintCount(), paints + 1);
+        QCOMPARE(panel->image->invalidations(), paints + 1);
     }
 
     void aPanelChangeRecalculatesAndReachesTheBillOfMaterials()

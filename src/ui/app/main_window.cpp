@@ -103,6 +103,7 @@ MainWindow::MainWindow(QWidget *parent)
     for (const std::string &title : session_->prices().priceListTitles)
         ajanlat1->arcombo->addItem(QString::fromStdString(title));
     installViewHooks();
+    szerkesztes->bind(*session_);
     connect(ajanlat1->arcombo, &QComboBox::activated, this, [this](int index) {
         session_->choosePriceList(ajanlat1->arcombo->itemText(index).toStdString());
         designChanged();
@@ -237,6 +238,11 @@ void MainWindow::createControls()
         if (i == 5)
             filemenu->insertSeparator(action);
     }
+    // The Edit entries: undo and redo of the design's changes, after the file commands.
+    QAction *about = filemenu->actions().at(filemenu->actions().size() - 3);
+    filemenu->insertActions(about, {szerkesztes->undoAction, szerkesztes->redoAction});
+    filemenu->insertSeparator(about);
+    addActions({szerkesztes->undoAction, szerkesztes->redoAction});
 }
 
 std::array<WorkArea *, 7> MainWindow::workAreas() const { return {csp, gridfr, ajanlat1, megrend, stat, prev, zoomfr}; }
@@ -475,7 +481,8 @@ void MainWindow::applyLanguage()
     int a = 0;
     for (int i = 0; i < sc::kFilePanelCount; ++i) {
         filePanels[i]->setText(text(rows[i]));
-        while (actions[a]->isSeparator())
+        while (actions[a]->isSeparator() || actions[a] == szerkesztes->undoAction ||
+               actions[a] == szerkesztes->redoAction)
             ++a;
         actions[a++]->setText(text(rows[i]));
     }

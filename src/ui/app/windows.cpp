@@ -4,6 +4,8 @@
 #include "ui/app/issuer_dialog.h"
 #include "ui/app/main_window.h"
 #include "ui/app/start_screen.h"
+#include "ui/editing/frame2.h"
+#include "ui/editing/frame3.h"
 #include "ui/editing/module_dialog.h"
 #include "ui/view3d/cam_form.h"
 #include "ui/view3d/texture_holder.h"
@@ -24,6 +26,7 @@ std::unique_ptr<Windows> createWindows()
     w->issuer = std::make_unique<TIssuerDialog>(w->form1.get());
     w->about = std::make_unique<Tabout>(w->form1.get());
     w->formModul = std::make_unique<TFormModul>(w->form1.get());
+    w->form1->szerkesztes->frame3->setModuleDialog(w->formModul.get());
     w->form1->setWindows(w.get());
     return w;
 }

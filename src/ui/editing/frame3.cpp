@@ -126,8 +126,9 @@ void setChecked(QRadioButton *button, bool checked)
     button->setAutoExclusive(true);
 }
 
-constexpr PanelBox kCoatingBoxes[] = {PanelBox::RoofCoating,      PanelBox::WallCoating,      PanelBox::RidgeCoating,
-                                      PanelBox::FlashingCoating1, PanelBox::FlashingCoating2, PanelBox::FlashingCoating3};
+constexpr PanelBox kCoatingBoxes[] = {PanelBox::RoofCoating,      PanelBox::WallCoating,
+                                      PanelBox::RidgeCoating,     PanelBox::FlashingCoating1,
+                                      PanelBox::FlashingCoating2, PanelBox::FlashingCoating3};
 
 } // namespace
 
@@ -181,6 +182,9 @@ TFrame3::TFrame3(QWidget *parent) : WorkArea(parent)
     image->move(sc::kPanelBlockLeft[2] + 6, kPictureMargin);
     connect(image, &PictureView::pictureResized, this, [this](QSize) { fitPictureHeight(); });
     scroll->setWidget(strip);
+    // In the order of PanelBox.
+    boxes_ = {elol,     hatul, ereszcombo, oldalfal, bevonat1, tetoszin, bevonat2, oldalszin, bevonat3, gerincszin,
+              szegbev1, szeg1, szegbev2,   szeg2,    szegbev3, szeg3,    meret,    LefDB,     ereszszin};
     connectControls();
 }
 
@@ -252,50 +256,7 @@ void TFrame3::buildCladdingBlock(QWidget *b)
     SpeedButton2->setGeometry(kColourColumn, rowY(8), kColourWidth, kRowHeight);
 }
 
-QComboBox *TFrame3::box(PanelBox which) const
-{
-    switch (which) {
-    case PanelBox::FrontVariant:
-        return elol;
-    case PanelBox::BackVariant:
-        return hatul;
-    case PanelBox::EavesOverhang:
-        return ereszcombo;
-    case PanelBox::WallProfile:
-        return oldalfal;
-    case PanelBox::RoofCoating:
-        return bevonat1;
-    case PanelBox::RoofColour:
-        return tetoszin;
-    case PanelBox::WallCoating:
-        return bevonat2;
-    case PanelBox::WallColour:
-        return oldalszin;
-    case PanelBox::RidgeCoating:
-        return bevonat3;
-    case PanelBox::RidgeColour:
-        return gerincszin;
-    case PanelBox::FlashingCoating1:
-        return szegbev1;
-    case PanelBox::FlashingColour1:
-        return szeg1;
-    case PanelBox::FlashingCoating2:
-        return szegbev2;
-    case PanelBox::FlashingColour2:
-        return szeg2;
-    case PanelBox::FlashingCoating3:
-        return szegbev3;
-    case PanelBox::FlashingColour3:
-        return szeg3;
-    case PanelBox::GutterSize:
-        return meret;
-    case PanelBox::Downpipes:
-        return LefDB;
-    case PanelBox::GutterColour:
-        return ereszszin;
-    }
-    return nullptr;
-}
+QComboBox *TFrame3::box(PanelBox which) const { return boxes_.at(static_cast<size_t>(which)); }
 
 void TFrame3::connectControls()
 {
@@ -415,7 +376,7 @@ void TFrame3::applyLanguage()
     elolLabel->setText(tr("Első oromfal"));
     hatulLabel->setText(tr("Hátsó oromfal"));
     burkolt->setText(tr("burkolt"));
-    const TextRow radios[] = {TextRow::WithEaves, TextRow::WithoutEaves,  TextRow::Insulated,
+    const TextRow radios[] = {TextRow::WithEaves,    TextRow::WithoutEaves,  TextRow::Insulated,
                               TextRow::NonInsulated, TextRow::TrapezoidRoof, TextRow::TileRoof};
     for (int i = 0; i < 6; ++i)
         radio[i]->setText(text(radios[i]));
@@ -428,8 +389,9 @@ void TFrame3::applyLanguage()
     oldalfalLabel->setText(text(TextRow::WallProfile));
     oldalfalLabel->adjustSize();
     oldalfalLabel->move(oldalfal->x() - oldalfalLabel->width() - 6, oldalfalLabel->y());
-    const TextRow surfaces[] = {TextRow::RoofCladding,        TextRow::WallCladding,          TextRow::RidgeSheet,
-                                TextRow::EavesVergeFlashings, TextRow::CornerPlinthFlashings, TextRow::OpeningFlashings};
+    const TextRow surfaces[] = {
+        TextRow::RoofCladding,        TextRow::WallCladding,          TextRow::RidgeSheet,
+        TextRow::EavesVergeFlashings, TextRow::CornerPlinthFlashings, TextRow::OpeningFlashings};
     for (int i = 0; i < 6; ++i)
         surfaceLabels[i]->setText(text(surfaces[i]));
     KellEresz->setText(text(TextRow::GutterSystem));
@@ -449,10 +411,10 @@ void TFrame3::refresh()
     // Most recalculations (a mouse move over the picture) leave the panel as it is shown.
     if (session_ && (!shownPanel_ || *shownPanel_ != session_->design().panel))
         showPanel();
-    repaintPicture();
+    invalidatePicture();
 }
 
-void TFrame3::repaintPicture() { image->repaintPicture(); }
+void TFrame3::invalidatePicture() { image->invalidate(); }
 
 void TFrame3::showPanel()
 {
@@ -502,10 +464,7 @@ void TFrame3::showPanel()
     showing_ = false;
 }
 
-void TFrame3::scrollToBlock(int block)
-{
-    scroll->horizontalScrollBar()->setValue(sc::kPanelBlockLeft.at(block));
-}
+void TFrame3::scrollToBlock(int block) { scroll->horizontalScrollBar()->setValue(sc::kPanelBlockLeft.at(block)); }
 
 int TFrame3::scrollPosition() const { return scroll->horizontalScrollBar()->value(); }
 
@@ -530,7 +489,7 @@ void TFrame3::fitPictureHeight()
         // A new height changes the scale and so the picture's width.
         picture.height = pictureHeight;
         layoutPicture(picture, session_->design().model, true);
-        image->repaintPicture();
+        image->invalidate();
     }
 }
 

@@ -54,7 +54,7 @@ class TFrame3 : public WorkArea
     // show its panel and the picture is painted again.
     void refresh() override;
     void showPanel();
-    void repaintPicture();
+    void invalidatePicture();
     // Scrolls the strip to the main data (0), the claddings (1) or the picture (2).
     void scrollToBlock(int block);
     int scrollPosition() const;
@@ -109,8 +109,9 @@ class TFrame3 : public WorkArea
     Session *session_ = nullptr;
     std::unique_ptr<PictureController> controller_;
     TFormModul *formModul_ = nullptr;
+    std::array<QComboBox *, 19> boxes_{};
     std::array<QStringList, 19> shownItems_;
-    std::optional<Panel> shownPanel_; // what the controls show
+    std::optional<zwp::Panel> shownPanel_; // what the controls show
     std::vector<QFrame *> blockLines_;
     bool showing_ = false;
 };

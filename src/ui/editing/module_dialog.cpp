@@ -152,9 +152,9 @@ void TFormModul::showState()
     kapu->setEnabled(d.gateEnabled());
     torolButton->setEnabled(d.deleteEnabled());
     const std::pair<TExtNumedit *, double> values[] = {
-        {maxSzel, d.maxWidth()}, {szelesseg, d.width()},  {magassag, d.height()},         {parapet, d.parapet()},
-        {szemoldok, d.lintel()}, {balrol, d.left()},      {jobbrol, d.right()},           {kapuSzerk, d.gateAllowance()},
-        {maxSzem, d.maxLintel()},
+        {maxSzel, d.maxWidth()}, {szelesseg, d.width()},         {magassag, d.height()},
+        {parapet, d.parapet()},  {szemoldok, d.lintel()},        {balrol, d.left()},
+        {jobbrol, d.right()},    {kapuSzerk, d.gateAllowance()}, {maxSzem, d.maxLintel()},
     };
     for (auto [edit, value] : values)
         edit->setValue(value);

@@ -5,6 +5,7 @@
 #include "model/picture_controller.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -53,18 +54,29 @@ void PictureView::edit(const std::function<void()> &action)
         action();
 }
 
-void PictureView::repaintPicture()
+void PictureView::invalidate()
 {
     if (!design_)
         return;
-    PaintOpeningsPicture(canvas_, *design_);
-    ++paints_;
-    const QSize size = canvas_.image().size();
+    ++invalidations_;
+    dirty_ = true;
+    const Picture &p = design_->picture;
+    const QSize size(p.width > 0 ? p.width : 1, std::max(p.height, 1));
     if (size != this->size()) {
         setFixedSize(size);
         emit pictureResized(size);
     }
     update();
+}
+
+const QImage &PictureView::image()
+{
+    if (dirty_ && design_) {
+        PaintOpeningsPicture(canvas_, *design_);
+        ++paints_;
+        dirty_ = false;
+    }
+    return canvas_.image();
 }
 
 void PictureView::showHint(const QString &hint)
@@ -78,8 +90,9 @@ void PictureView::showHint(const QString &hint)
 
 void PictureView::paintEvent(QPaintEvent *event)
 {
+    const QImage &picture = image();
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    painter.drawImage(event->rect(), picture, event->rect());
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent *event)

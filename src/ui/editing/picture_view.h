@@ -33,9 +33,12 @@ class PictureView : public QWidget
     // Every user action that may change the design runs through this (the undo history).
     void setEditWrapper(std::function<void(const std::function<void()> &)> wrap) { wrap_ = std::move(wrap); }
 
-    // Paints the picture from the design; the widget takes the picture's size.
-    void repaintPicture();
-    const QImage &image() const { return canvas_.image(); }
+    // The design changed: the widget takes the picture's size and paints it again when
+    // it is next shown (never from inside a recalculation).
+    void invalidate();
+    // The picture as it stands now, painted first when it is out of date.
+    const QImage &image();
+    int invalidations() const { return invalidations_; }
     int paintCount() const { return paints_; }
 
     // The wall-field popup menu ("Nincs nyílás", "Ablak", "Ajtó").
@@ -64,6 +67,8 @@ class PictureView : public QWidget
     std::function<void(const std::function<void()> &)> wrap_;
     QtCanvas canvas_;
     QString hint_;
+    bool dirty_ = true;
+    int invalidations_ = 0;
     int paints_ = 0;
 };
 
