@@ -14,6 +14,8 @@ PACKAGES=(
   xvfb xauth
   python3 python3-ezdxf gnumeric
   clang-format
+  # the SZDD compressor that packs some files of the distribution, and the menu entry checker
+  mscompress desktop-file-utils
 )
 
 missing=()
