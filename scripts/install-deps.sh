@@ -16,6 +16,8 @@ PACKAGES=(
   clang-format
   # the SZDD compressor that packs some files of the distribution, and the menu entry checker
   mscompress desktop-file-utils
+  # Qt's own dialog texts in Hungarian for the installer and the uninstaller
+  qt6-translations-l10n
 )
 
 missing=()

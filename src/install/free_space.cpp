@@ -7,19 +7,25 @@
 namespace zwp
 {
 
-DiskSpace diskSpace(const std::string &target)
+std::string nearestExistingFolder(const std::string &path)
 {
-    if (target.empty() || target.front() != '/')
-        return {};
-    // The target usually does not exist yet: its file system is that of its nearest
-    // existing parent.
-    std::string dir = target;
+    if (path.empty() || path.front() != '/')
+        return "";
+    std::string dir = path;
     while (!directoryExists(dir)) {
         size_t slash = dir.find_last_of('/');
-        if (slash == std::string::npos)
-            return {};
         dir = slash == 0 ? "/" : dir.substr(0, slash);
     }
+    return dir;
+}
+
+DiskSpace diskSpace(const std::string &target)
+{
+    // The target usually does not exist yet: its file system is that of its nearest
+    // existing parent.
+    const std::string dir = nearestExistingFolder(target);
+    if (dir.empty())
+        return {};
     struct statvfs vfs = {};
     if (::statvfs(dir.c_str(), &vfs) != 0)
         return {};

@@ -13,6 +13,9 @@ struct DiskSpace {
     uint64_t totalMB = 0;
 };
 
+// The nearest folder on the way up from `path` that exists ("" for an empty or relative path).
+std::string nearestExistingFolder(const std::string &path);
+
 // The file system of the nearest existing folder on the way to `target`, whose free part
 // is what an ordinary user may fill. An empty or relative target names no file system and
 // gives 0 MB, as does a failure.

@@ -2,8 +2,10 @@
 #include "install/install_env.h"
 #include "remollo/remollo_window.h"
 #include "remollo/unattended_remollo.h"
+#include "setup/message_box.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstring>
 #include <iostream>
@@ -19,8 +21,11 @@ int main(int argc, char **argv)
         return runUnattendedRemollo(argv[2], installEnvFromProcess(), std::cout, std::cerr);
     }
     QApplication app(argc, argv);
+    useHungarianDialogTexts();
     const QStringList args = QCoreApplication::arguments();
     RemolloWindow window(installEnvFromProcess(), args.size() > 1 ? args[1].toStdString() : std::string());
+    // Also maximised where no window manager does it.
+    window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();
     return app.exec();
 }

@@ -2,10 +2,10 @@
 
 #include "install/install_texts.h"
 #include "install/uninstallation.h"
+#include "setup/message_box.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTimer>
 
 namespace zwp
@@ -28,17 +28,16 @@ class BoxObserver : public UninstallObserver
 
 RemolloPrompts remolloDialogs(QWidget *parent)
 {
-    const QString caption = QString::fromUtf8(texts::kRemolloCaption);
     RemolloPrompts p;
-    p.ask = [parent, caption](const std::string &q) {
-        return QMessageBox::question(parent, caption, QString::fromStdString(q), QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::Yes) == QMessageBox::Yes;
+    p.ask = [parent](const std::string &q) {
+        return messageBox(parent, texts::kRemolloCaption, QMessageBox::Question, q, QMessageBox::Yes | QMessageBox::No,
+                          QMessageBox::Yes) == QMessageBox::Yes;
     };
-    p.information = [parent, caption](const std::string &m) {
-        QMessageBox::information(parent, caption, QString::fromStdString(m));
+    p.information = [parent](const std::string &m) {
+        messageBox(parent, texts::kRemolloCaption, QMessageBox::Information, m, QMessageBox::Ok, QMessageBox::Ok);
     };
-    p.error = [parent, caption](const std::string &m) {
-        QMessageBox::critical(parent, caption, QString::fromStdString(m));
+    p.error = [parent](const std::string &m) {
+        messageBox(parent, texts::kRemolloCaption, QMessageBox::Critical, m, QMessageBox::Ok, QMessageBox::Ok);
     };
     return p;
 }

@@ -1,6 +1,7 @@
 // setup: installs the program from the distribution folder it stands in.
 #include "base/paths.h"
 #include "install/install_env.h"
+#include "setup/message_box.h"
 #include "setup/setup_options.h"
 #include "setup/setup_window.h"
 #include "setup/unattended_setup.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
         return exitCode;
     }
     QApplication::setFont(QFont("Liberation Sans", 9));
+    useHungarianDialogTexts();
     SetupWindow window(installEnvFromProcess(), installSources(options->source.value_or(executableDir())));
     if (options->target)
         window.setTarget(*options->target);

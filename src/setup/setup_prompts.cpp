@@ -1,10 +1,10 @@
 #include "setup/setup_prompts.h"
 
 #include "install/install_texts.h"
+#include "setup/message_box.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace zwp
 {
@@ -12,23 +12,10 @@ namespace zwp
 namespace
 {
 
-// A box always shows the normal arrow, also while the installer works under the hourglass.
-template <class Show> auto withArrow(Show show)
-{
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    auto result = show();
-    QApplication::restoreOverrideCursor();
-    return result;
-}
-
 QMessageBox::StandardButton box(QWidget *parent, QMessageBox::Icon icon, const std::string &text,
                                 QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preferred)
 {
-    return withArrow([&] {
-        QMessageBox b(icon, texts::kSetupCaption, QString::fromStdString(text), buttons, parent);
-        b.setDefaultButton(preferred);
-        return QMessageBox::StandardButton(b.exec());
-    });
+    return messageBox(parent, texts::kSetupCaption, icon, text, buttons, preferred);
 }
 
 } // namespace
@@ -54,9 +41,10 @@ SetupPrompts dialogPrompts(QWidget *parent)
         box(parent, QMessageBox::Critical, m, QMessageBox::Ok, QMessageBox::Ok);
     };
     p.chooseFolder = [parent](const std::string &start) -> std::optional<std::string> {
-        QString dir = withArrow([&] {
-            return QFileDialog::getExistingDirectory(parent, QStringLiteral("Tallózás"), QString::fromStdString(start));
-        });
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const QString dir =
+            QFileDialog::getExistingDirectory(parent, QStringLiteral("Tallózás"), QString::fromStdString(start));
+        QApplication::restoreOverrideCursor();
         if (dir.isEmpty())
             return std::nullopt;
         return dir.toStdString();

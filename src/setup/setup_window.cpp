@@ -188,8 +188,9 @@ void SetupWindow::refreshFreeSpace()
 
 void SetupWindow::browse()
 {
-    std::string start = target_->text().toStdString();
-    start = start.substr(0, start.find_last_of('/') == std::string::npos ? 0 : start.find_last_of('/'));
+    // The dialog opens where the target's folder is, or would be.
+    const std::string target = target_->text().toStdString();
+    const std::string start = nearestExistingFolder(target.substr(0, target.find_last_of('/') + 1));
     if (std::optional<std::string> folder = prompts_.chooseFolder(start.empty() ? env_.home : start))
         setTarget(targetInFolder(*folder));
 }

@@ -44,4 +44,6 @@ TEST(FreeSpace, NotYetExistingTargetCountsOnItsNearestFolder)
     EXPECT_GT(here.totalMB, 0u);
     EXPECT_EQ(below.totalMB, here.totalMB);
     EXPECT_LE(here.freeMB, here.totalMB);
+    EXPECT_EQ(nearestExistingFolder(tmp + "/not/there/yet/ZWPSoft2"), tmp);
+    EXPECT_EQ(nearestExistingFolder("relative"), "");
 }

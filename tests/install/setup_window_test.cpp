@@ -130,7 +130,8 @@ TEST_F(SetupWindowTest, BrowsePutsTheProgramFolderIntoThePickedFolder)
     auto win = window();
     answers.folder = w.root.string();
     QTest::mouseClick(win->browseButton(), Qt::LeftButton);
-    EXPECT_EQ(answers.boxes, std::vector<std::string>{"folder: " + w.env.home + "/.local/opt/Vartek"});
+    // The target's folder does not exist yet: the dialog opens at the nearest one that does.
+    EXPECT_EQ(answers.boxes, std::vector<std::string>{"folder: " + w.root.string()});
     EXPECT_EQ(win->targetField()->text().toStdString(), w.root.string() + "/ZWPSoft2");
     answers.folder.reset();
     win->browse();
