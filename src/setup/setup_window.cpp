@@ -2,8 +2,8 @@
 
 #include "install/free_space.h"
 #include "install/install_texts.h"
-#include "setup/edit_field.h"
 #include "setup/setup_layout.h"
+#include "ui/widgets/numedit_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -139,13 +139,13 @@ void SetupWindow::build()
     setStyleSheet(kStyle);
 
     label(this, texts::kTargetHeading, "heading", setup_layout::kTargetHeading);
-    target_ = new EditField(this);
+    target_ = new ui::TNumEdit(this);
     place(target_, setup_layout::kTarget);
     browse_ = button(this, texts::kBrowseButton, "browse", setup_layout::kBrowse);
     msg_ = label(this, "", "msg", setup_layout::kFreeSpace);
 
     label(this, texts::kGroupHeading, "heading", setup_layout::kGroupHeading);
-    group_ = new EditField(this);
+    group_ = new ui::TNumEdit(this);
     place(group_, setup_layout::kGroup);
 
     full_ = button(this, texts::kFullButton, "install", setup_layout::kFullButton);
@@ -171,15 +171,15 @@ void SetupWindow::build()
 
 void SetupWindow::setTarget(const std::string &target)
 {
-    target_->setText(QString::fromStdString(target));
+    target_->setFieldText(target);
     refreshFreeSpace();
 }
 
-void SetupWindow::setGroup(const std::string &group) { group_->setText(QString::fromStdString(group)); }
+void SetupWindow::setGroup(const std::string &group) { group_->setFieldText(group); }
 
 void SetupWindow::refreshFreeSpace()
 {
-    const DiskSpace space = diskSpace(target_->text().toStdString());
+    const DiskSpace space = diskSpace(target_->fieldText());
     const InstallOffer offer = installOffer(space, sources_.present());
     full_->setEnabled(offer.full);
     partial_->setEnabled(offer.partial);
@@ -189,7 +189,7 @@ void SetupWindow::refreshFreeSpace()
 void SetupWindow::browse()
 {
     // The dialog opens where the target's folder is, or would be.
-    const std::string target = target_->text().toStdString();
+    const std::string target = target_->fieldText();
     const std::string start = nearestExistingFolder(target.substr(0, target.find_last_of('/') + 1));
     if (std::optional<std::string> folder = prompts_.chooseFolder(start.empty() ? env_.home : start))
         setTarget(targetInFolder(*folder));
@@ -201,7 +201,7 @@ void SetupWindow::install(InstallMode mode)
         return;
     repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    InstallRequest request{mode, target_->text().toStdString(), group_->text().toStdString(), sources_, env_};
+    InstallRequest request{mode, target_->fieldText(), group_->fieldText(), sources_, env_};
     ProgressObserver observer(bar_, prompts_);
     busy_ = true;
     const InstallOutcome outcome = runInstallation(request, observer);

@@ -16,7 +16,10 @@ class QPushButton;
 namespace zwp
 {
 
-class EditField;
+namespace ui
+{
+class TNumEdit;
+}
 
 class SetupWindow : public QWidget
 {
@@ -39,8 +42,8 @@ class SetupWindow : public QWidget
     QPushButton *partialButton() const { return partial_; }
     QPushButton *browseButton() const { return browse_; }
     QPushButton *exitButton() const { return exit_; }
-    EditField *targetField() const { return target_; }
-    EditField *groupField() const { return group_; }
+    ui::TNumEdit *targetField() const { return target_; }
+    ui::TNumEdit *groupField() const { return group_; }
     QLabel *freeSpaceLabel() const { return msg_; }
     QProgressBar *progressBar() const { return bar_; }
 
@@ -63,8 +66,8 @@ class SetupWindow : public QWidget
     QPushButton *partial_ = nullptr;
     QPushButton *exit_ = nullptr;
     QPushButton *browse_ = nullptr;
-    EditField *target_ = nullptr;
-    EditField *group_ = nullptr;
+    ui::TNumEdit *target_ = nullptr;
+    ui::TNumEdit *group_ = nullptr;
     QLabel *msg_ = nullptr;
     QProgressBar *bar_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include "base/settings.h"
 #include "install/free_space.h"
 #include "install/install_texts.h"
-#include "setup/edit_field.h"
+#include "ui/widgets/numedit_widget.h"
 #include "setup/setup_window.h"
 
 #include <QLabel>
