@@ -206,9 +206,11 @@ class FileCommandsTest : public QObject
         folder = std::make_unique<test::ProgramFolder>(true, false);
         test::storeIssuer({"Kft.", "Pécs", "1", "2"});
         start();
-        QVERIFY(!boxes->shown.empty());
         QCOMPARE(boxes->shown.front().text, QStringLiteral("Hiányzó fájl:") + folder->path("data/OR-CSP.txt"));
         QCOMPARE(boxes->shown.front().kind, BoxKind::Error);
+        // One box: the lookups of the first recalculation stay quiet.
+        QCOMPARE(boxes->shown.size(), size_t(1));
+        QVERIFY(w->session().design().model.frames.size() > 0);
     }
 
     void anUnwritableSettingsStoreIsReportedAndTheProgramGoesOn()

@@ -90,13 +90,12 @@ MainWindow::MainWindow(QWidget *parent)
     session_ = std::make_unique<Session>(boxes_);
     createControls();
 
-    // The joint reference data. No language is chosen yet, so a missing file is reported
-    // once the start screen has closed.
-    const std::string jointData = joinPath(session_->dataDir(), kJointDataFile);
-    if (fileExists(jointData))
+    // The joint reference data. A missing file can only be reported in a language, so it
+    // is looked for again once the start screen has closed.
+    if (fileExists(joinPath(session_->dataDir(), kJointDataFile)))
         session_->loadJointData();
     else
-        missingJointData_ = QString::fromStdString(jointData);
+        jointDataDeferred_ = true;
     // The price lists and the quotation's price-list box.
     session_->listPriceLists();
     ajanlat1->arcombo->clear();

@@ -120,7 +120,7 @@ class MainWindow : public QWidget
     Windows *windows_ = nullptr;
     WidgetMessageBoxes boxes_;
     std::unique_ptr<Session> session_;
-    QString missingJointData_; // reported once a language is chosen
+    bool jointDataDeferred_ = false; // missing at creation: read (and reported) in a language
     AnimationDriver animation_;
     QTimer cursorWatch_;
     bool frameOpen_ = false;

@@ -45,8 +45,8 @@ void MainWindow::startUp()
         // The language: the start screen's click runs the language pass.
         windows_->startpic->setIssuerLine(QString::fromStdString(stored.name + "   " + stored.address));
         windows_->startpic->exec();
-        if (!missingJointData_.isEmpty())
-            errorBox(this, QString::fromStdString(Text(TextRow::MissingFile)) + missingJointData_);
+        if (jointDataDeferred_)
+            s.loadJointData();
         // The issuer data, asked for only while a value is missing.
         if (auto typed = windows_->issuer->run({stored.name, stored.address, stored.phone, stored.fax}))
             s.storeIssuer({(*typed)[0], (*typed)[1], (*typed)[2], (*typed)[3]});
