@@ -420,7 +420,7 @@ void TFrame3::showPanel()
 {
     if (!session_)
         return;
-    const Panel &p = session_->design().panel;
+    const zwp::Panel &p = session_->design().panel;
     shownPanel_ = p;
     showing_ = true;
     for (int i = 0; i <= static_cast<int>(PanelBox::GutterColour); ++i) {
