@@ -2,32 +2,13 @@
 #pragma once
 
 #include "bom/message_sink.h"
+#include "support/temp_dir.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zwp::test
 {
-
-struct TempDir {
-    std::filesystem::path path;
-    TempDir()
-    {
-        std::string t = (std::filesystem::temp_directory_path() / "zwp-bom-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    TempDir(const TempDir &) = delete;
-    TempDir &operator=(const TempDir &) = delete;
-    std::string str() const { return path.string(); }
-    std::string operator/(const std::string &name) const { return (path / name).string(); }
-};
 
 // Collects the messages a run would show.
 struct Messages {
