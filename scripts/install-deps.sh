@@ -14,6 +14,7 @@ PACKAGES=(
   xvfb xauth
   python3 python3-ezdxf gnumeric
   clang-format
+  clang libclang-rt-dev # make fuzz: libFuzzer with the address and undefined-behaviour sanitizers
 )
 
 missing=()
