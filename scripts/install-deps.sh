@@ -16,6 +16,8 @@ PACKAGES=(
   clang-format
   clang libclang-rt-dev # make fuzz: libFuzzer with the address and undefined-behaviour sanitizers
 )
+# glTF export of the 3D model; its tests run the Khronos validator on node (a node that brings its own npm is kept)
+PACKAGES+=(libtinygltf-dev); command -v npm >/dev/null || PACKAGES+=(nodejs npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
