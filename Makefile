@@ -9,7 +9,7 @@ FUZZ_TARGETS ?=
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-asan fuzz bench format clean
+.PHONY: all deps build run test test-asan fuzz bench dist format clean
 
 all: build
 
@@ -43,6 +43,10 @@ $(FUZZ_BUILD)/Makefile: CMakeLists.txt
 # make fuzz FUZZ_SECONDS=600 [FUZZ_TARGETS="project settings"]: each target in turn.
 fuzz: deps $(FUZZ_BUILD)/Makefile
 	@JOBS=$(JOBS) ./scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The distribution folder $(BUILD)/dist: apps/, data/, setup and remollo.
+dist: build
+	@./scripts/make-dist.sh $(BUILD)/stage $(BUILD)/dist
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
