@@ -33,11 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             book.selectedIndex = 0;
             book.writeBackMissing = false;
             book.decimalSeparatorChar = separator;
-            bool misread = false;
+            MessageLog misread;
             const PriceIndexScope indexed(book);
             for (const PriceTableRow &row : table.rows) {
-                const double price = lookupPrice(book, row.code, [&misread](const std::string &) { misread = true; });
-                require(!misread && price == parsePriceText(row.prices[k], '.'),
+                const double price = lookupPrice(book, row.code, misread);
+                require(misread.empty() && price == parsePriceText(row.prices[k], '.'),
                         "every article of an accepted table reads at its price");
             }
             require(book.missingPriceCodes.empty(), "no article of an accepted table is missing");

@@ -28,7 +28,7 @@ BillOfMaterials billOf(Design &d)
 {
     PriceBook book = fuzz::sourcePrices();
     BillOfMaterials bom;
-    BomServices services{book, fuzz::sourceJoints(), [](const std::string &) {}, buildCladdingBom};
+    BomServices services{book, fuzz::sourceJoints(), noMessageBoxes(), buildCladdingBom};
     require(buildStructureBom(d, services, bom), "a loaded design gets its bill of materials");
     return bom;
 }
