@@ -1,6 +1,9 @@
 // The editing frame on screen: the parameter panel, the openings picture and the
 // wall-module dialog, driven with the mouse and the keyboard over a design of the running
 // program, and compared with what the zwp tool makes of the same input.
+// Mouse events go to the window as a display would send them, not through the cursor:
+// the picture reacts to moves without a button held.
+#define QTEST_QPA_MOUSE_HANDLING
 #include "ui_fixture.h"
 
 #include "support/run_command.h"
@@ -80,7 +83,7 @@ class EditingFrameTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<test::TempDir> dir;
+    std::unique_ptr<zwp::test::TempDir> dir;
     std::unique_ptr<MessageLog> boxes;
     std::unique_ptr<Session> session;
     std::unique_ptr<TFrame2> frame;
@@ -90,7 +93,7 @@ class EditingFrameTest : public QObject
 
     void startProgram(int language = 1)
     {
-        dir = std::make_unique<test::TempDir>();
+        dir = std::make_unique<zwp::test::TempDir>();
         boxes = std::make_unique<MessageLog>();
         SessionSetup setup;
         setup.programDir = kStage;
@@ -125,7 +128,8 @@ class EditingFrameTest : public QObject
     void openExample(const std::string &name)
     {
         const std::string copy = *dir / name;
-        QVERIFY(copyFile(kExamples + name, copy));
+        const auto bytes = readFile(kExamples + name);
+        QVERIFY(bytes && writeFileAtomic(copy, *bytes));
         QVERIFY(session->openProject(copy));
         frame->refresh();
     }
@@ -154,10 +158,19 @@ class EditingFrameTest : public QObject
         poll->start(5);
     }
 
+    // Scrolls the picture's field into view, as the user does before pointing at it.
+    void reveal(int wall, int field)
+    {
+        const QPoint at = panel->image->mapTo(panel->strip, fieldPoint(wall, field));
+        panel->scroll->ensureVisible(at.x(), at.y(), 40, 0);
+    }
+
     // Presses on the first field, drags to the last one and releases.
     void drag(int wall, int first, int last)
     {
         PictureView *image = panel->image;
+        reveal(wall, last);
+        reveal(wall, first);
         QTest::mouseMove(image, fieldPoint(wall, first));
         QTest::mousePress(image, Qt::LeftButton, {}, fieldPoint(wall, first));
         QTest::mouseMove(image, fieldPoint(wall, last));
@@ -175,8 +188,8 @@ class EditingFrameTest : public QObject
     std::string zwpNew(const std::string &options)
     {
         const std::string out = *dir / "zwp-new.ZWP";
-        const auto run = test::runCommand("ZWP_REGISTRY_DIR='" + (*dir / "zwp-registry") + "' '" + kStage +
-                                          "/zwp' new '" + out + "' " + options + " 2>&1");
+        const auto run = zwp::test::runCommand("ZWP_REGISTRY_DIR='" + (*dir / "zwp-registry") + "' '" + kStage +
+                                               "/zwp' new '" + out + "' " + options + " 2>&1");
         if (run.status != 0)
             qWarning("zwp new: %s", run.output.c_str());
         return readFile(out).value_or("");
@@ -419,6 +432,7 @@ class EditingFrameTest : public QObject
     void theFieldMenuPlacesAWindow()
     {
         openExample("plain-5x7.ZWP");
+        reveal(kSideWall, 4);
         QTest::mouseMove(panel->image, fieldPoint(kSideWall, 4));
         whenDialogShown([this] {
             QVERIFY(dialog->ablak->isChecked());

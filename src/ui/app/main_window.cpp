@@ -136,7 +136,11 @@ MainWindow::MainWindow(QWidget *parent)
     qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    szerkesztes->unbind(); // the session goes before the frame
+}
 
 void MainWindow::createControls()
 {

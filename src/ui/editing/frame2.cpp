@@ -50,6 +50,15 @@ TFrame2::TFrame2(QWidget *parent) : WorkArea(parent)
     connect(frame3, &TFrame3::edited, this, &TFrame2::updateUndoActions);
 }
 
+// Closing the window takes the focus from the field that has it, before the children go.
+TFrame2::~TFrame2() { unbind(); }
+
+void TFrame2::unbind()
+{
+    frame3->unbind();
+    session_ = nullptr;
+}
+
 void TFrame2::bind(Session &session)
 {
     session_ = &session;

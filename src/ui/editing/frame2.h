@@ -23,11 +23,14 @@ class TFrame2 : public WorkArea
     Q_OBJECT
   public:
     explicit TFrame2(QWidget *parent = nullptr);
+    ~TFrame2() override;
 
     static constexpr int kHeight = 310;
 
     // The running program whose design the frame edits.
     void bind(Session &session);
+    // The session is going (see TFrame3::unbind).
+    void unbind();
     void applyLanguage() override;
     void refresh() override;
 

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,7 @@ namespace sc = zwp::screen;
 namespace
 {
 
-QString tr(const char *hungarian) { return QString::fromStdString(Translate(hungarian)); }
+QString translated(const char *hungarian) { return QString::fromStdString(Translate(hungarian)); }
 QString text(TextRow row) { return QString::fromStdString(Text(row)); }
 
 // The main data block: two columns.
@@ -166,7 +167,8 @@ TFrame3::TFrame3(QWidget *parent) : WorkArea(parent)
     claddingBlock->setGeometry(sc::kPanelBlockLeft[1], 0, sc::kPanelBlockLeft[2] - sc::kPanelBlockLeft[1], 10);
     buildMainBlock(mainBlock);
     buildCladdingBlock(claddingBlock);
-    for (QWidget *block : {mainBlock, claddingBlock})
+    blocks_ = {mainBlock, claddingBlock};
+    for (QWidget *block : blocks_)
         block->setObjectName(QStringLiteral("block"));
     // The blocks are parted by a thin line, as the tab buttons part them.
     for (int x : {sc::kPanelBlockLeft[1], sc::kPanelBlockLeft[2]}) {
@@ -182,13 +184,22 @@ TFrame3::TFrame3(QWidget *parent) : WorkArea(parent)
     image->move(sc::kPanelBlockLeft[2] + 6, kPictureMargin);
     connect(image, &PictureView::pictureResized, this, [this](QSize) { fitPictureHeight(); });
     scroll->setWidget(strip);
+    // The strip and the picture take the viewport's height once the scroll area has laid it out.
+    scroll->viewport()->installEventFilter(this);
     // In the order of PanelBox.
     boxes_ = {elol,     hatul, ereszcombo, oldalfal, bevonat1, tetoszin, bevonat2, oldalszin, bevonat3, gerincszin,
               szegbev1, szeg1, szegbev2,   szeg2,    szegbev3, szeg3,    meret,    LefDB,     ereszszin};
     connectControls();
 }
 
-TFrame3::~TFrame3() = default;
+TFrame3::~TFrame3() { unbind(); }
+
+void TFrame3::unbind()
+{
+    session_ = nullptr;
+    for (QWidget *child : findChildren<QWidget *>())
+        child->disconnect(this);
+}
 
 void TFrame3::buildMainBlock(QWidget *b)
 {
@@ -369,20 +380,20 @@ void TFrame3::applyLanguage()
 {
     const char *dimensions[] = {"Ereszmagasság (m)", "Szélesség (m)", "Hosszúság (m)"};
     for (int i = 0; i < 3; ++i)
-        dimensionLabels[i]->setText(tr(dimensions[i]));
+        dimensionLabels[i]->setText(translated(dimensions[i]));
     rangeLabels[0]->setText(rangeText(mag, 2.5, 4.0));
     rangeLabels[1]->setText(rangeText(szel1, 3.0, 13.0));
     rangeLabels[2]->setText(rangeText(szel2, 3.0, 20.0));
-    elolLabel->setText(tr("Első oromfal"));
-    hatulLabel->setText(tr("Hátsó oromfal"));
-    burkolt->setText(tr("burkolt"));
+    elolLabel->setText(translated("Első oromfal"));
+    hatulLabel->setText(translated("Hátsó oromfal"));
+    burkolt->setText(translated("burkolt"));
     const TextRow radios[] = {TextRow::WithEaves,    TextRow::WithoutEaves,  TextRow::Insulated,
                               TextRow::NonInsulated, TextRow::TrapezoidRoof, TextRow::TileRoof};
     for (int i = 0; i < 6; ++i)
         radio[i]->setText(text(radios[i]));
 
-    coatingHeading->setText(tr("Bevonat"));
-    colourHeading->setText(tr("Szín"));
+    coatingHeading->setText(translated("Bevonat"));
+    colourHeading->setText(translated("Szín"));
     for (QLabel *l : {coatingHeading, colourHeading})
         l->adjustSize();
     tetoburkLabel->setText(text(TextRow::RoofProfile));
@@ -395,11 +406,11 @@ void TFrame3::applyLanguage()
     for (int i = 0; i < 6; ++i)
         surfaceLabels[i]->setText(text(surfaces[i]));
     KellEresz->setText(text(TextRow::GutterSystem));
-    meret->setToolTip(tr("Csatornaméret"));
-    LefDB->setToolTip(tr("Lefolyók száma"));
+    meret->setToolTip(translated("Csatornaméret"));
+    LefDB->setToolTip(translated("Lefolyók száma"));
     kapuszinLabel->setText(text(TextRow::GatesDoors));
-    kapuszin->setToolTip(tr("Kapuk színe a 3D képen"));
-    SpeedButton2->setText(tr("Legyen alapértelmezett"));
+    kapuszin->setToolTip(translated("Kapuk színe a 3D képen"));
+    SpeedButton2->setText(translated("Legyen alapértelmezett"));
     image->applyLanguage();
     shownItems_ = {};
     shownPanel_.reset();
@@ -472,13 +483,21 @@ void TFrame3::resizeEvent(QResizeEvent *event)
 {
     WorkArea::resizeEvent(event);
     scroll->setGeometry(rect());
-    fitPictureHeight();
+}
+
+bool TFrame3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scroll->viewport() && event->type() == QEvent::Resize)
+        fitPictureHeight();
+    return WorkArea::eventFilter(watched, event);
 }
 
 void TFrame3::fitPictureHeight()
 {
     const int height = scroll->viewport()->height();
     strip->setFixedSize(image->x() + std::max(image->width(), 10) + 8, height);
+    for (QWidget *block : blocks_)
+        block->resize(block->width(), height);
     for (QFrame *line : blockLines_)
         line->setFixedHeight(height - 12);
     if (!session_)

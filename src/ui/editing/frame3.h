@@ -47,6 +47,9 @@ class TFrame3 : public WorkArea
 
     // The running program whose design the panel edits; the dialog that edits openings.
     void bind(Session &session);
+    // The session is going: from now on what the controls report (a field losing its focus
+    // as the window closes) changes nothing.
+    void unbind();
     void setModuleDialog(TFormModul *dialog) { formModul_ = dialog; }
 
     void applyLanguage() override;
@@ -95,6 +98,7 @@ class TFrame3 : public WorkArea
 
   protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void buildMainBlock(QWidget *block);
@@ -112,6 +116,7 @@ class TFrame3 : public WorkArea
     std::array<QComboBox *, 19> boxes_{};
     std::array<QStringList, 19> shownItems_;
     std::optional<zwp::Panel> shownPanel_; // what the controls show
+    std::vector<QWidget *> blocks_;
     std::vector<QFrame *> blockLines_;
     bool showing_ = false;
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QVariant>
 
 namespace zwp::ui
 {
@@ -16,7 +17,17 @@ namespace zwp::ui
 namespace
 {
 
-QString tr(const QString &hungarian) { return QString::fromStdString(Translate(hungarian.toStdString())); }
+// The caption of `widget` in the chosen language. The Hungarian text it was created with
+// is kept, so a second language pass translates from it and not from the last one.
+QString translated(QObject *widget, const QString &current)
+{
+    QVariant source = widget->property("hungarian");
+    if (!source.isValid()) {
+        source = current;
+        widget->setProperty("hungarian", source);
+    }
+    return QString::fromStdString(Translate(source.toString().toStdString()));
+}
 
 // Two columns of fields: along the wall on the left, heights on the right.
 constexpr int kLeft = 14, kRight = 164, kFieldWidth = 130, kFieldHeight = 22;
@@ -132,13 +143,13 @@ void TFormModul::enter(TExtNumedit *edit, void (ModuleDialog::*typer)(double))
 
 void TFormModul::applyLanguage()
 {
-    setWindowTitle(tr(windowTitle()));
+    setWindowTitle(translated(this, windowTitle()));
     for (QToolButton *b : {ajto, ablak, kapu})
-        b->setText(tr(b->text()));
+        b->setText(translated(b, b->text()));
     for (QPushButton *b : {kozepre, okButton, megseButton, torolButton})
-        b->setText(tr(b->text()));
+        b->setText(translated(b, b->text()));
     for (TExtNumedit *e : {maxSzel, szelesseg, magassag, parapet, szemoldok, balrol, jobbrol, kapuSzerk, maxSzem})
-        e->setCaption(tr(e->caption()));
+        e->setCaption(translated(e, e->caption()));
 }
 
 void TFormModul::showState()
