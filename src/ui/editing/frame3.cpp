@@ -41,9 +41,9 @@ QString text(TextRow row) { return QString::fromStdString(Text(row)); }
 constexpr int kColumnA = 14, kColumnB = 238;
 constexpr int kFieldWidth = 64, kVariantWidth = 146, kRowHeight = 22;
 // The cladding block: label, coating and colour columns.
-constexpr int kLabelColumn = 14, kCoatingColumn = 176, kColourColumn = 300;
-constexpr int kLabelWidth = 158, kCoatingWidth = 118, kColourWidth = 170;
-constexpr int kCladdingTop = 22, kCladdingStep = 24;
+constexpr int kLabelColumn = 14, kCoatingColumn = 206, kColourColumn = 324;
+constexpr int kLabelWidth = 188, kCoatingWidth = 112, kColourWidth = 156;
+constexpr int kCladdingTop = 22, kCladdingStep = 23;
 // The picture keeps this much of the strip's height free above and below.
 constexpr int kPictureMargin = 4;
 
@@ -236,35 +236,36 @@ void TFrame3::buildCladdingBlock(QWidget *b)
     for (QLabel *h : {coatingHeading, colourHeading})
         h->setObjectName(QStringLiteral("heading"));
 
+    // The two profiles, then the surfaces with their coating and colour.
     tetoburkLabel = label(b, kLabelColumn, rowY(0) + 3, kLabelWidth);
     tetoburk = label(b, kCoatingColumn, rowY(0), kCoatingWidth);
     tetoburk->setObjectName(QStringLiteral("tetoburk"));
     tetoburk->setFixedHeight(kRowHeight);
-    oldalfalLabel = label(b, kColourColumn + kColourWidth - 10, rowY(0) + 3); // placed in applyLanguage
-    oldalfal = combo(b, kColourColumn + 60, rowY(0), kColourWidth - 60);
+    oldalfalLabel = label(b, kLabelColumn, rowY(1) + 3, kLabelWidth);
+    oldalfal = combo(b, kCoatingColumn, rowY(1), kCoatingWidth);
 
     QComboBox **coatings[] = {&bevonat1, &bevonat2, &bevonat3, &szegbev1, &szegbev2, &szegbev3};
     ColourCombo **colours[] = {&tetoszin, &oldalszin, &gerincszin, &szeg1, &szeg2, &szeg3};
     for (int i = 0; i < 6; ++i) {
-        surfaceLabels[i] = label(b, kLabelColumn, rowY(i + 1) + 3, kLabelWidth);
-        *coatings[i] = combo(b, kCoatingColumn, rowY(i + 1), kCoatingWidth);
-        *colours[i] = combo<ColourCombo>(b, kColourColumn, rowY(i + 1), kColourWidth);
+        surfaceLabels[i] = label(b, kLabelColumn, rowY(i + 2) + 3, kLabelWidth);
+        *coatings[i] = combo(b, kCoatingColumn, rowY(i + 2), kCoatingWidth);
+        *colours[i] = combo<ColourCombo>(b, kColourColumn, rowY(i + 2), kColourWidth);
     }
 
     KellEresz = new QCheckBox(b);
-    KellEresz->setGeometry(kLabelColumn, rowY(7), kLabelWidth, kRowHeight);
-    meret = combo(b, kCoatingColumn, rowY(7), 72);
-    LefDB = combo(b, kCoatingColumn + 76, rowY(7), kCoatingWidth - 76);
-    ereszszin = combo<ColourCombo>(b, kColourColumn, rowY(7), kColourWidth);
+    KellEresz->setGeometry(kLabelColumn, rowY(8), kLabelWidth, kRowHeight);
+    meret = combo(b, kCoatingColumn, rowY(8), 70);
+    LefDB = combo(b, kCoatingColumn + 74, rowY(8), kCoatingWidth - 74);
+    ereszszin = combo<ColourCombo>(b, kColourColumn, rowY(8), kColourWidth);
 
-    kapuszinLabel = label(b, kLabelColumn, rowY(8) + 3, kLabelWidth);
+    kapuszinLabel = label(b, kLabelColumn, rowY(9) + 3, kLabelWidth);
     kapuszin = new QPushButton(b);
     kapuszin->setObjectName(QStringLiteral("kapuszin"));
-    kapuszin->setGeometry(kCoatingColumn, rowY(8), kCoatingWidth, kRowHeight);
+    kapuszin->setGeometry(kCoatingColumn, rowY(9), kCoatingWidth, kRowHeight);
     kapuszin->setCursor(Qt::PointingHandCursor);
     SpeedButton2 = new QPushButton(b);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setGeometry(kColourColumn, rowY(8), kColourWidth, kRowHeight);
+    SpeedButton2->setGeometry(kColourColumn, rowY(9), kColourWidth, kRowHeight);
 }
 
 QComboBox *TFrame3::box(PanelBox which) const { return boxes_.at(static_cast<size_t>(which)); }
@@ -398,8 +399,6 @@ void TFrame3::applyLanguage()
         l->adjustSize();
     tetoburkLabel->setText(text(TextRow::RoofProfile));
     oldalfalLabel->setText(text(TextRow::WallProfile));
-    oldalfalLabel->adjustSize();
-    oldalfalLabel->move(oldalfal->x() - oldalfalLabel->width() - 6, oldalfalLabel->y());
     const TextRow surfaces[] = {
         TextRow::RoofCladding,        TextRow::WallCladding,          TextRow::RidgeSheet,
         TextRow::EavesVergeFlashings, TextRow::CornerPlinthFlashings, TextRow::OpeningFlashings};
