@@ -1,7 +1,7 @@
 // What a user of the editing frame waits for, on the largest design: a mouse move over
 // the openings picture with its repaint, and a change in the panel with its undo step,
 // recalculation, bill of materials and picture.
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/openings_picture.h"
 #include "largest_design.h"
 #include "model/picture_controller.h"

@@ -2,7 +2,7 @@
 
 #include "ui/editing/panel_look.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/colour_list_row.h"
 #include "lang/colours.h"
 #include "lang/language.h"

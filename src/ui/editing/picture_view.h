@@ -3,7 +3,7 @@
 // mouse to the picture's controller (hover, drag, release, the wall-field popup menu).
 #pragma once
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 
 #include <QWidget>
 
