@@ -414,6 +414,9 @@ class EditingFrameTest : public QObject
             QTest::mouseClick(dialog->ablak, Qt::LeftButton);
             QVERIFY(dialog->parapet->isVisible());
             QVERIFY(!dialog->kapuSzerk->isVisible());
+            // Only the shown field's caption stands in their common place.
+            QVERIFY(dialog->parapet->editLabel()->isVisible());
+            QVERIFY(!dialog->kapuSzerk->editLabel()->isVisible());
             QVERIFY(dialog->maxSzel->isReadOnly());
             const QString maxWidth = dialog->maxSzel->text();
             typeInto(dialog->szelesseg, "5000");

@@ -385,6 +385,8 @@ void TFrame3::applyLanguage()
     rangeLabels[0]->setText(rangeText(mag, 2.5, 4.0));
     rangeLabels[1]->setText(rangeText(szel1, 3.0, 13.0));
     rangeLabels[2]->setText(rangeText(szel2, 3.0, 20.0));
+    for (QLabel *range : rangeLabels)
+        range->adjustSize();
     elolLabel->setText(translated("Első oromfal"));
     hatulLabel->setText(translated("Hátsó oromfal"));
     burkolt->setText(translated("burkolt"));

@@ -169,8 +169,14 @@ void TFormModul::showState()
     };
     for (auto [edit, value] : values)
         edit->setValue(value);
-    parapet->setVisible(d.parapetVisible());
-    kapuSzerk->setVisible(d.gateAllowanceVisible());
+    // The captions too: a field hidden while the dialog is closed gets no hide event to
+    // pass on to its caption.
+    const std::pair<TExtNumedit *, bool> shown[] = {{parapet, d.parapetVisible()},
+                                                    {kapuSzerk, d.gateAllowanceVisible()}};
+    for (auto [edit, visible] : shown) {
+        edit->setVisible(visible);
+        edit->editLabel()->setVisible(visible);
+    }
 }
 
 void TFormModul::run(ModuleDialog &dialog)
