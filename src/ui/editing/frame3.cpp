@@ -41,8 +41,8 @@ QString text(TextRow row) { return QString::fromStdString(Text(row)); }
 constexpr int kColumnA = 14, kColumnB = 238;
 constexpr int kFieldWidth = 64, kVariantWidth = 146, kRowHeight = 22;
 // The cladding block: label, coating and colour columns.
-constexpr int kLabelColumn = 14, kCoatingColumn = 206, kColourColumn = 324;
-constexpr int kLabelWidth = 188, kCoatingWidth = 112, kColourWidth = 156;
+constexpr int kLabelColumn = 14, kCoatingColumn = 218, kColourColumn = 334;
+constexpr int kLabelWidth = 200, kCoatingWidth = 112, kColourWidth = 146;
 constexpr int kCladdingTop = 22, kCladdingStep = 23;
 // The picture keeps this much of the strip's height free above and below.
 constexpr int kPictureMargin = 4;
