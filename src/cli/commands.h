@@ -32,5 +32,6 @@ void addQuoteCommand(CLI::App &app, const CommonOptions &common);
 void addOrderCommand(CLI::App &app, const CommonOptions &common);
 void addBomCommand(CLI::App &app, const CommonOptions &common);
 void addGltfCommand(CLI::App &app, const CommonOptions &common);
+void addRenderCommand(CLI::App &app, const CommonOptions &common);
 
 } // namespace zwp::cli

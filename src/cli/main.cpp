@@ -33,6 +33,7 @@ int main(int argc, char **argv)
     addOrderCommand(app, common);
     addBomCommand(app, common);
     addGltfCommand(app, common);
+    addRenderCommand(app, common);
 
 
     try {
