@@ -4,8 +4,8 @@
 #include "base/settings.h"
 #include "install/free_space.h"
 #include "install/install_texts.h"
-#include "ui/widgets/numedit_widget.h"
 #include "setup/setup_window.h"
+#include "ui/widgets/numedit_widget.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
