@@ -2,7 +2,7 @@
 // --focal 28|35|50] [--smooth] [--no-ground]: the 3D view of a design drawn without a
 // window, through the program's own renderer.
 #include "cli/commands.h"
-#include "cli/design_file.h"
+#include "cli/command_run.h"
 
 #include "canvas/qt_canvas.h"
 #include "view3d/gl/design_render.h"
@@ -58,8 +58,9 @@ void addRenderCommand(CLI::App &app, const CommonOptions &common)
         view3d::gl::RenderOptions r;
         if (!parseSize(o->size, r.width, r.height))
             throw CLI::ValidationError("--size", "expected WxH, each 16 to 8192 pixels: " + o->size);
-        const Design design = loadDesign(o->design, common);
-        r.lens = o->focal == 28 ? view3d::FocalLength::Mm28
+        CommandRun run(common, readingSetup());
+        const Design &design = run.open(o->design);
+        r.lens = o->focal == 28   ? view3d::FocalLength::Mm28
                  : o->focal == 50 ? view3d::FocalLength::Mm50
                                   : view3d::FocalLength::Mm35;
         r.azimuth = o->azimuth;
@@ -76,6 +77,7 @@ void addRenderCommand(CLI::App &app, const CommonOptions &common)
         std::string error;
         if (!saveImage(view3d::gl::qImageOf(picture), o->out, &error))
             throw DataError(error);
+        run.finish();
     });
 }
 

@@ -36,9 +36,7 @@ inline double valueNoise(double x, double y, int px, int py, uint32_t seed)
 {
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const double fx = fade(x - x0), fy = fade(y - y0);
-    auto at = [&](int i, int j) {
-        return lattice(px ? wrap(i, px) : i, py ? wrap(j, py) : j, seed);
-    };
+    auto at = [&](int i, int j) { return lattice(px ? wrap(i, px) : i, py ? wrap(j, py) : j, seed); };
     const double a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
     return (a + (b - a) * fx) * (1 - fy) + (c + (d - c) * fx) * fy;
 }

@@ -24,5 +24,4 @@ TreePicture broadleafTree();
 TreePicture spruce();
 TreePicture birch();
 
-
 } // namespace texturepics

@@ -26,7 +26,7 @@ QRgb rgb(Rgb c)
 // Elevation (radians) of a picture row seen from the building, about 110 m from the wall.
 double elevationOfRow(double row)
 {
-    const double t = 1 - (row + 0.5) / kPanel;        // texture coordinate of the row
+    const double t = 1 - (row + 0.5) / kPanel;          // texture coordinate of the row
     const double z = (t - 0.02) / 0.98 * 20100 - 10000; // cm above the slab
     return std::atan2(z, 11000.0);
 }
@@ -109,8 +109,8 @@ QImage zenith()
             const double r = std::min(1.0, std::sqrt(dx * dx + dy * dy) * 2);
             Rgb c = mix(centre, rim, smoothstep(0.0, 1.0, r));
             // A few veils of high cloud, gone before the rim.
-            const double veil = valueNoise(x / 40.0 + 0.3 * y / 40.0, y / 14.0, 0, 0, 501) *
-                                valueNoise(x / 23.0, y / 23.0, 0, 0, 503);
+            const double veil =
+                valueNoise(x / 40.0 + 0.3 * y / 40.0, y / 14.0, 0, 0, 501) * valueNoise(x / 23.0, y / 23.0, 0, 0, 503);
             c = mix(c, Rgb{236, 240, 248}, smoothstep(0.35, 0.7, veil) * 0.35 * (1 - smoothstep(0.45, 0.8, r)));
             image.setPixel(x, y, rgb(c));
         }

@@ -81,8 +81,8 @@ struct Crown {
     double cx, ch, rx, rh; // the crown's outline, an ellipse
     std::vector<Blob> blobs;
     Rgb shadow, lit;
-    double gaps;  // share of the crown open to the branches and the sky
-    double leaf;  // size of the leaf clusters (cm)
+    double gaps; // share of the crown open to the branches and the sky
+    double leaf; // size of the leaf clusters (cm)
     uint32_t seed;
 };
 
@@ -94,8 +94,8 @@ Crown makeCrown(double cx, double ch, double rx, double rh, int count, double rM
         const double d = std::sqrt(lattice(i, 2, seed));
         const double r = mix(rMin, rMax, lattice(i, 3, seed));
         // Blobs near the middle stand out toward the viewer, so the crown is round.
-        c.blobs.push_back({cx + std::cos(a) * d * (rx - r * 0.6), ch + std::sin(a) * d * (rh - r * 0.6), r,
-                           (1 - d * d) * 0.6 * rx});
+        c.blobs.push_back(
+            {cx + std::cos(a) * d * (rx - r * 0.6), ch + std::sin(a) * d * (rh - r * 0.6), r, (1 - d * d) * 0.6 * rx});
     }
     return c;
 }
@@ -128,10 +128,10 @@ std::optional<Rgb> crown(const Crown &c, double x, double h)
 
     const double ex = (x - c.cx) / c.rx, eh = (h - c.ch) / c.rh;
     const Vec whole = normalise({ex, eh, std::sqrt(std::max(0.05, 1 - ex * ex - eh * eh))});
-    const Vec blob = normalise({(x - front->x) / front->r, (h - front->h) / front->r,
-                                std::sqrt(std::max(0.0, 1 - frontD * frontD))});
-    const Vec n = normalise({whole.x * 0.55 + blob.x * 0.45, whole.y * 0.55 + blob.y * 0.45,
-                             whole.z * 0.55 + blob.z * 0.45});
+    const Vec blob = normalise(
+        {(x - front->x) / front->r, (h - front->h) / front->r, std::sqrt(std::max(0.0, 1 - frontD * frontD))});
+    const Vec n =
+        normalise({whole.x * 0.55 + blob.x * 0.45, whole.y * 0.55 + blob.y * 0.45, whole.z * 0.55 + blob.z * 0.45});
     const double diffuse = std::max(0.0, dot(n, kLight));
     const double depth = std::clamp(frontZ / (c.rx * 1.1), 0.0, 1.0); // inner leaves lie in shade
     double light = 0.18 + 0.82 * diffuse * (0.55 + 0.45 * depth);
@@ -197,7 +197,10 @@ template <typename Tree> TreePicture drawTree(Tree tree)
             const size_t k = static_cast<size_t>(y * kSize + x);
             const Rgb c = colour[k].r >= 0 ? colour[k] : Rgb{60, 80, 40};
             out.colour.setPixel(x, y, qRgb(byte(c.r), byte(c.g), byte(c.b)));
-            const int a = byte(alpha[k] * 255);
+            // The border stays air: the texture repeats, and smooth magnification would
+            // otherwise lay the trunk's foot over the crown's top.
+            const bool border = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
+            const int a = border ? 0 : byte(alpha[k] * 255);
             out.mask.setPixel(x, y, qRgb(a, a, a));
         }
     return out;
@@ -213,9 +216,9 @@ TreePicture broadleafTree()
     c.gaps = 0.16;
     c.leaf = 9;
     const std::vector<Limb> wood{
-        {250, -5, 250, 250, 40, 24},  {250, 200, 170, 420, 18, 7}, {252, 215, 335, 430, 17, 7},
-        {250, 240, 258, 500, 15, 6},  {200, 340, 120, 430, 8, 4},  {310, 350, 390, 420, 8, 4},
-        {236, -5, 250, 30, 30, 10},   {264, -5, 250, 30, 30, 10},
+        {250, -5, 250, 250, 40, 24}, {250, 200, 170, 420, 18, 7}, {252, 215, 335, 430, 17, 7},
+        {250, 240, 258, 500, 15, 6}, {200, 340, 120, 430, 8, 4},  {310, 350, 390, 420, 8, 4},
+        {236, -5, 250, 30, 30, 10},  {264, -5, 250, 30, 30, 10},
     };
     return drawTree([&](double x, double h) -> std::optional<Rgb> {
         if (auto leaves = crown(c, x, h))
@@ -243,8 +246,8 @@ TreePicture spruce()
                 const double needles = valueNoise(x / 2.5, h / 2.5, 0, 0, 807);
                 if (needles < (edge - 0.8) * 3)
                     return std::nullopt;
-                double light = 0.35 + 0.45 * u;                             // under a tier lies in shade
-                light += dx < 0 ? 0.25 * edge : -0.15 * edge;               // lit from the left
+                double light = 0.35 + 0.45 * u;                                   // under a tier lies in shade
+                light += dx < 0 ? 0.25 * edge : -0.15 * edge;                     // lit from the left
                 light += 0.25 * smoothstep(0.75, 1.0, edge) * (dx < 0 ? 1 : 0.4); // the bright tips
                 light *= 0.8 + 0.4 * needles;
                 return mix(Rgb{16, 36, 24}, Rgb{86, 122, 74}, std::clamp(light, 0.0, 1.1));

@@ -28,8 +28,7 @@ namespace
 using view3d::FocalLength;
 
 constexpr FocalLength kLenses[] = {FocalLength::Mm28, FocalLength::Mm35, FocalLength::Mm50};
-constexpr const char *kSliderCaptions[] = {"Külső falburkolat", "Belső falburkolat", "Külső tetőburkolat",
-                                           "Szegélyek"};
+constexpr const char *kSliderCaptions[] = {"Külső falburkolat", "Belső falburkolat", "Külső tetőburkolat", "Szegélyek"};
 
 QString q(const std::string &text) { return QString::fromStdString(text); }
 
@@ -193,10 +192,13 @@ void Tcamform::showSettings()
         focalButtons[i]->setChecked(s.lens == kLenses[i]);
     focal_->setExclusive(true);
     minosegItems[s.quality == 1 ? 1 : 0]->setChecked(true);
-    const std::pair<QCheckBox *, const CheckBox *> boxes[] = {
-        {CheckBox2, &s.fullStructureWhileMoving}, {CheckBox3, &s.smoothing}, {texture, &s.groundTextures},
-        {filter, &s.betterTextures},              {CheckBox1, &s.trees},     {egbolt, &s.sky},
-        {CheckBox4, &s.structure}};
+    const std::pair<QCheckBox *, const CheckBox *> boxes[] = {{CheckBox2, &s.fullStructureWhileMoving},
+                                                              {CheckBox3, &s.smoothing},
+                                                              {texture, &s.groundTextures},
+                                                              {filter, &s.betterTextures},
+                                                              {CheckBox1, &s.trees},
+                                                              {egbolt, &s.sky},
+                                                              {CheckBox4, &s.structure}};
     for (auto [widget, box] : boxes) {
         widget->setChecked(box->checked);
         widget->setEnabled(box->enabled);
@@ -210,6 +212,9 @@ void Tcamform::showSettings()
 
 void Tcamform::showEvent(QShowEvent *event)
 {
+    // The textures may have been made after the dialog.
+    if (panel_ && panel_->texturesFailed())
+        view3d::disableTextureOptions(panel_->view().settings);
     showSettings();
     QDialog::showEvent(event);
 }

@@ -50,9 +50,9 @@ class Tcamform : public QDialog
     QLabel *secondsLabel = nullptr;
     QCheckBox *texture = nullptr;
     QCheckBox *filter = nullptr;
-    QCheckBox *CheckBox1 = nullptr; // trees
-    QCheckBox *egbolt = nullptr;    // sky
-    QCheckBox *CheckBox4 = nullptr; // steel structure
+    QCheckBox *CheckBox1 = nullptr;     // trees
+    QCheckBox *egbolt = nullptr;        // sky
+    QCheckBox *CheckBox4 = nullptr;     // steel structure
     std::array<QSlider *, 4> sliders{}; // t_kulso, t_belso, t_teto, t_szeg
     std::array<QLabel *, 4> sliderLabels{};
     QPushButton *Button1 = nullptr;

@@ -18,7 +18,7 @@ namespace
 
 view3d::MouseButton buttonOf(Qt::MouseButton b)
 {
-    return b == Qt::LeftButton ? view3d::MouseButton::Left
+    return b == Qt::LeftButton    ? view3d::MouseButton::Left
            : b == Qt::RightButton ? view3d::MouseButton::Right
                                   : view3d::MouseButton::Other;
 }
@@ -118,8 +118,7 @@ void GlPanel::paintGL()
         }
         lastKind_ = smoothing_.beginFrame(view3d::isOn(view_.settings.smoothing));
         const double ratio = devicePixelRatioF();
-        const view3d::gl::FrameTarget target{defaultFramebufferObject(),
-                                             static_cast<int>(std::lround(width() * ratio)),
+        const view3d::gl::FrameTarget target{defaultFramebufferObject(), static_cast<int>(std::lround(width() * ratio)),
                                              static_cast<int>(std::lround(height() * ratio))};
         renderer_->renderFrame(view3d::frameSetup(*design_, view_), target, lastKind_);
         ++frames_;

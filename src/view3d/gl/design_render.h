@@ -14,10 +14,10 @@ namespace zwp::view3d::gl
 
 struct RenderOptions {
     int width = 1280, height = 800;
-    FocalLength lens = FocalLength::Mm35; // sets the distance at which the building fits
+    FocalLength lens = FocalLength::Mm35;               // sets the distance at which the building fits
     std::optional<double> azimuth, elevation, distance; // replace the program's start view
-    bool smooth = false;                                 // the eight-pass smoothed frame
-    bool ground = true; // false: the building alone, without slab, grass, sky and trees
+    bool smooth = false;                                // the eight-pass smoothed frame
+    bool ground = true;                                 // false: the building alone, without slab, grass, sky and trees
 };
 
 // The view state the picture is drawn with.

@@ -9,8 +9,8 @@ namespace zwp::view3d::gl
 
 std::optional<RgbaImage> builtinPicture(std::string_view name)
 {
-    const QString path = QStringLiteral(":/textures/%1.png")
-                             .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    const QString path =
+        QStringLiteral(":/textures/%1.png").arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     QImage image;
     if (!image.load(path))
         return std::nullopt;
