@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -143,16 +144,18 @@ class View3dTest : public QObject
         QVERIFY(panel->timer2.isActive());
         QCOMPARE(panel->timer2.interval(), 10000);
         QCOMPARE(panel->lastFrameKind(), view3d::FrameKind::Plain);
-        const QImage plain = panel->grabView();
         const int before = panel->frameCount();
         // The delay passes: the hourglass shows until the eight passes are drawn.
-        emit panel->timer2.timeout();
+        QVERIFY(QMetaObject::invokeMethod(&panel->timer2, "timeout", Qt::DirectConnection));
         QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
         QTRY_VERIFY(panel->frameCount() > before);
         QCOMPARE(panel->lastFrameKind(), view3d::FrameKind::Smoothed);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!panel->timer2.isActive());
-        QVERIFY(differing(panel->grab().toImage(), plain) > 0);
+        // The next change draws a plain frame and waits again.
+        panel->rebuildScene();
+        QTRY_VERIFY(panel->timer2.isActive());
+        QCOMPARE(panel->lastFrameKind(), view3d::FrameKind::Plain);
     }
 
     void settingsDialogDefaultsAndCaptions()

@@ -137,6 +137,7 @@ void GlPanel::paintGL()
 
 void GlPanel::timer2Timer()
 {
+    timer2.stop();
     smoothing_.timerFired();
     if (!drawing_)
         return;
