@@ -2,7 +2,7 @@
 
 #include "ui/view3d/gl_panel.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 
 #include <QFileDialog>
 

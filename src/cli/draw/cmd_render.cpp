@@ -1,10 +1,11 @@
 // zwp render DESIGN.ZWP OUT.png [--size WxH] [--azimuth A --elevation E --distance D |
 // --focal 28|35|50] [--smooth] [--no-ground]: the 3D view of a design drawn without a
 // window, through the program's own renderer.
-#include "cli/commands.h"
 #include "cli/command_run.h"
+#include "cli/draw/draw_commands.h"
+#include "cli/drawing_commands.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "view3d/gl/design_render.h"
 #include "view3d/gl/offscreen.h"
 #include "view3d/gl/pictures.h"
@@ -41,8 +42,7 @@ bool parseSize(const std::string &text, int &w, int &h)
 void addRenderCommand(CLI::App &app, const CommonOptions &common)
 {
     auto o = std::make_shared<RenderCommandOptions>();
-    CLI::App *cmd = app.add_subcommand(
-        "render", "draw the 3D view of a design as a picture (PNG or BMP), with textured ground, sky and trees");
+    CLI::App *cmd = addDrawingSubcommand(app, "render");
     cmd->add_option("DESIGN", o->design, "design file (.ZWP)")->required();
     cmd->add_option("OUT", o->out, "picture to write (.png or .bmp)")->required();
     cmd->add_option("--size", o->size, "picture size WxH in pixels")->capture_default_str();
