@@ -22,6 +22,8 @@ PACKAGES=(
 )
 # glTF export of the 3D model; its tests run the Khronos validator on node (a node that brings its own npm is kept)
 PACKAGES+=(libtinygltf-dev); command -v npm >/dev/null || PACKAGES+=(nodejs npm)
+# the 3D view drawn without a window (zwp render, its tests, the benchmark): EGL on Mesa
+PACKAGES+=(libegl-dev libegl-mesa0)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -26,6 +26,7 @@ constexpr DrawingCommand kDrawingCommands[] = {
     {"picture", "paint the openings picture of a design (PNG or BMP)"},
     {"quote", "write the filled price quotation of a design file"},
     {"order", "write the filled order form of a design file"},
+    {"render", "draw the 3D view of a design as a picture (PNG or BMP), with textured ground, sky and trees"},
 };
 
 const DrawingCommand *findDrawingCommand(std::string_view name)

@@ -46,7 +46,7 @@ grep -q 'OUT is required' "$tmp/err" || fail "zwp picture without OUT: $(cat "$t
 run 0 yes picture --help
 grep -q -- '--height' "$tmp/out" || fail "zwp picture --help shows no --height: $(cat "$tmp/out")"
 run 0 no --help
-for command in preview picture quote order; do
+for command in preview picture quote order render; do
   grep -q "^  $command " "$tmp/out" || fail "zwp --help lists no $command"
 done
 

@@ -207,7 +207,9 @@ Colour QtCanvas::pixel(int x, int y) const
     return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
 }
 
-bool QtCanvas::save(const std::string &path, std::string *error) const
+bool QtCanvas::save(const std::string &path, std::string *error) const { return saveImage(image_, path, error); }
+
+bool saveImage(const QImage &image, const std::string &path, std::string *error)
 {
     std::string lower = foldCase(path);
     const char *format = endsWith(lower, ".png") ? "PNG" : endsWith(lower, ".bmp") ? "BMP" : nullptr;
@@ -219,7 +221,7 @@ bool QtCanvas::save(const std::string &path, std::string *error) const
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    if (!image_.save(&buffer, format)) {
+    if (!image.save(&buffer, format)) {
         if (error)
             *error = "cannot encode the picture for " + path;
         return false;

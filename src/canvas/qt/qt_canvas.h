@@ -35,9 +35,7 @@ class QtCanvas final : public Canvas
     const QImage &image() const { return image_; }
     Colour pixel(int x, int y) const;
 
-    // PNG or BMP by the file name's extension (either letter case), written atomically.
-    // False, with a description in `error`, when the file cannot be written or the
-    // extension is neither.
+    // The picture as a file (saveImage below).
     bool save(const std::string &path, std::string *error = nullptr) const;
 
   private:
@@ -46,5 +44,10 @@ class QtCanvas final : public Canvas
 
 // The Qt font for a font description: family resolved, size in pixels.
 QFont qtFont(const FontSpec &font);
+
+// Writes a picture as PNG or BMP by the file name's extension (either letter case),
+// atomically. False, with a description in `error`, when the file cannot be written or
+// the extension is neither.
+bool saveImage(const QImage &image, const std::string &path, std::string *error = nullptr);
 
 } // namespace zwp

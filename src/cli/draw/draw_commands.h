@@ -11,5 +11,6 @@ void addPreviewCommand(CLI::App &app, const CommonOptions &common);
 void addPictureCommand(CLI::App &app, const CommonOptions &common);
 void addQuoteCommand(CLI::App &app, const CommonOptions &common);
 void addOrderCommand(CLI::App &app, const CommonOptions &common);
+void addRenderCommand(CLI::App &app, const CommonOptions &common);
 
 } // namespace zwp::cli

@@ -13,5 +13,6 @@ int main(int argc, char **argv)
     addPictureCommand(app, common);
     addQuoteCommand(app, common);
     addOrderCommand(app, common);
+    addRenderCommand(app, common);
     return runApp(app, argc, argv);
 }

@@ -253,6 +253,8 @@ std::array<WorkArea *, 7> MainWindow::workAreas() const { return {csp, gridfr, a
 void MainWindow::installViewHooks()
 {
     RecalcHooks hooks;
+    glpanel->setDesign(&session_->design());
+    view3d::attachCamera(hooks, glpanel->view()); // a new design starts from the default view
     hooks.paintPicture = [this](Design &) { szerkesztes->refresh(); };
     hooks.buildBom = [this](Design &) { gridfr->refresh(); };
     hooks.renderFrame = [this](Design &) {

@@ -8,6 +8,7 @@
 #include "ui/editing/frame3.h"
 #include "ui/editing/module_dialog.h"
 #include "ui/view3d/cam_form.h"
+#include "ui/view3d/gl_panel.h"
 #include "ui/view3d/texture_holder.h"
 
 namespace zwp::ui
@@ -20,8 +21,9 @@ std::unique_ptr<Windows> createWindows()
 {
     auto w = std::make_unique<Windows>();
     w->form1 = std::make_unique<MainWindow>();
-    w->camform = std::make_unique<Tcamform>(w->form1.get());
+    w->camform = std::make_unique<Tcamform>(w->form1.get(), w->form1->glpanel);
     w->textform = std::make_unique<Ttextform>();
+    w->form1->glpanel->setTextures(&w->textform->textures());
     w->startpic = std::make_unique<Tstartpic>();
     w->issuer = std::make_unique<TIssuerDialog>(w->form1.get());
     w->about = std::make_unique<Tabout>(w->form1.get());

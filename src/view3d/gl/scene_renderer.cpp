@@ -1,0 +1,290 @@
+#include "view3d/gl/scene_renderer.h"
+
+#include "view3d/gl/gl_api.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace zwp::view3d::gl
+{
+
+namespace
+{
+
+// The state of the view that no frame changes: depth test, smooth shading, both sides
+// lit, the viewer's own position for highlights, and normals kept at unit length.
+void setFixedState()
+{
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glShadeModel(GL_SMOOTH);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, GL_TRUE);
+    glEnable(GL_NORMALIZE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Invisible texels of a cut-out picture (the trees) leave the depth buffer alone.
+    glAlphaFunc(GL_GREATER, 0.0f);
+}
+
+void material(GLenum name, const Rgba &c)
+{
+    const GLfloat v[4] = {c.r, c.g, c.b, c.a};
+    glMaterialfv(GL_FRONT_AND_BACK, name, v);
+}
+
+bool sameMaterial(const RenderState &a, const RenderState &b)
+{
+    return a.ambient == b.ambient && a.diffuse == b.diffuse && a.specular == b.specular && a.emission == b.emission &&
+           a.shininess == b.shininess;
+}
+
+// A texture over the whole viewport, its colour times `weight`.
+void drawTextureQuad(unsigned texture, float weight)
+{
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glColor4f(weight, weight, weight, weight);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
+} // namespace
+
+SceneRenderer::SceneRenderer() { setFixedState(); }
+
+SceneRenderer::~SceneRenderer()
+{
+    if (vertexBuffer_)
+        glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_)
+        glDeleteBuffers(1, &indexBuffer_);
+    releaseBuffers(pass_);
+    releaseBuffers(sum_);
+}
+
+void SceneRenderer::upload(const RecordedGeometry &g)
+{
+    if (!vertexBuffer_)
+        glGenBuffers(1, &vertexBuffer_);
+    if (!indexBuffer_)
+        glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.vertices.size() * sizeof(Vertex)), g.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
+                 g.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    batches_ = g.batches;
+}
+
+void SceneRenderer::beginFrame(const FrameSetup &f, int width, int height)
+{
+    setFixedState();
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixd(f.projection(static_cast<double>(width) / std::max(height, 1)).m.data());
+    // The lights are given with no camera applied, so they stay fixed to the eye.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (int i = 0; i < 2; ++i) {
+        const Light &l = f.lights[static_cast<size_t>(i)];
+        const GLenum light = GL_LIGHT0 + static_cast<GLenum>(i);
+        const GLfloat ambient[4] = {l.ambient.r, l.ambient.g, l.ambient.b, l.ambient.a};
+        const GLfloat diffuse[4] = {l.diffuse.r, l.diffuse.g, l.diffuse.b, l.diffuse.a};
+        const GLfloat specular[4] = {l.specular.r, l.specular.g, l.specular.b, l.specular.a};
+        glLightfv(light, GL_AMBIENT, ambient);
+        glLightfv(light, GL_DIFFUSE, diffuse);
+        glLightfv(light, GL_SPECULAR, specular);
+        glLightfv(light, GL_POSITION, l.position.data());
+        glEnable(light);
+    }
+    glEnable(GL_LIGHTING);
+    glClearColor(f.clearColour.r, f.clearColour.g, f.clearColour.b, f.clearColour.a);
+}
+
+void SceneRenderer::applyState(const RenderState &s, bool first)
+{
+    const RenderState &c = current_;
+    if (first || s.lighting != c.lighting)
+        s.lighting ? glEnable(GL_LIGHTING) : glDisable(GL_LIGHTING);
+    // While colours were tracked they overwrote the material; it is set again then.
+    if (first || !sameMaterial(s, c) || s.tracking != c.tracking || c.tracking != ColourTracking::Off) {
+        glDisable(GL_COLOR_MATERIAL);
+        material(GL_AMBIENT, s.ambient);
+        material(GL_DIFFUSE, s.diffuse);
+        material(GL_SPECULAR, s.specular);
+        material(GL_EMISSION, s.emission);
+        glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, s.shininess);
+        if (s.tracking != ColourTracking::Off) {
+            glColorMaterial(GL_FRONT_AND_BACK,
+                            s.tracking == ColourTracking::Diffuse ? GL_DIFFUSE : GL_AMBIENT_AND_DIFFUSE);
+            glEnable(GL_COLOR_MATERIAL);
+        }
+    }
+    if (s.tracking != ColourTracking::Off) {
+        glEnableClientState(GL_COLOR_ARRAY);
+    } else {
+        glDisableClientState(GL_COLOR_ARRAY);
+        // Unlit parts (the sky and the trees) show their material's colour.
+        glColor4f(s.diffuse.r, s.diffuse.g, s.diffuse.b, s.diffuse.a);
+    }
+    if (first || s.blending != c.blending)
+        s.blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    if (first || s.texture != c.texture || s.linearFilter != c.linearFilter) {
+        const bool bound = s.texture != TextureId::None && textures_.bind(s.texture, s.linearFilter);
+        if (!bound)
+            textures_.unbind();
+    }
+    const bool cutOut = s.blending && s.texture != TextureId::None;
+    cutOut ? glEnable(GL_ALPHA_TEST) : glDisable(GL_ALPHA_TEST);
+    current_ = s;
+}
+
+void SceneRenderer::resetState()
+{
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    textures_.unbind();
+    glEnable(GL_LIGHTING);
+}
+
+void SceneRenderer::drawScene(const FrameSetup &f, Vec3 offset)
+{
+    Mat4 modelView = f.view;
+    modelView.translate(offset.x, offset.y, offset.z);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixd(modelView.m.data());
+    if (batches_.empty())
+        return;
+    // The frame keeps the alpha of its clear colour: blended parts mix colours only.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const auto at = [](size_t offsetInVertex) { return reinterpret_cast<const void *>(offsetInVertex); };
+    constexpr GLsizei stride = sizeof(Vertex);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(3, GL_FLOAT, stride, at(offsetof(Vertex, position)));
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glNormalPointer(GL_FLOAT, stride, at(offsetof(Vertex, normal)));
+    glColorPointer(4, GL_FLOAT, stride, at(offsetof(Vertex, colour)));
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glTexCoordPointer(2, GL_FLOAT, stride, at(offsetof(Vertex, texCoord)));
+
+    bool first = true;
+    for (const Batch &b : batches_) {
+        applyState(b.state, first);
+        first = false;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                       at(b.firstIndex * sizeof(uint32_t)));
+    }
+
+    resetState();
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void SceneRenderer::renderFrame(const FrameSetup &f, const FrameTarget &target, FrameKind kind)
+{
+    if (kind == FrameKind::Smoothed) {
+        renderSmoothed(f, target);
+        return;
+    }
+    renderPass(f, target, {});
+}
+
+void SceneRenderer::renderPass(const FrameSetup &f, const FrameTarget &target, Vec3 offset)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    beginFrame(f, target.width, target.height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawScene(f, offset);
+}
+
+void SceneRenderer::renderSmoothed(const FrameSetup &f, const FrameTarget &target)
+{
+    const int w = target.width, h = target.height;
+    ensureBuffers(pass_, w, h, false);
+    ensureBuffers(sum_, w, h, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, sum_.framebuffer);
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const Vec3 &offset : smoothingJitter()) {
+        renderPass(f, {pass_.framebuffer, w, h}, offset);
+        // Add the pass, weighted, to the sum (the accumulation buffer's job).
+        glBindFramebuffer(GL_FRAMEBUFFER, sum_.framebuffer);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        drawTextureQuad(pass_.colour, kSmoothingWeight);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, w, h);
+    glDisable(GL_BLEND);
+    drawTextureQuad(sum_.colour, 1.0f);
+    setFixedState();
+    glEnable(GL_LIGHTING);
+}
+
+void SceneRenderer::ensureBuffers(Buffers &b, int width, int height, bool floating)
+{
+    if (b.framebuffer && b.width == width && b.height == height)
+        return;
+    releaseBuffers(b);
+    b.width = width;
+    b.height = height;
+    glGenTextures(1, &b.colour);
+    glBindTexture(GL_TEXTURE_2D, b.colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, floating ? GL_RGBA32F : GL_RGBA8, width, height, 0, GL_RGBA,
+                 floating ? GL_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &b.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, b.colour, 0);
+    if (!floating) {
+        glGenRenderbuffers(1, &b.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, b.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, b.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    }
+}
+
+void SceneRenderer::releaseBuffers(Buffers &b)
+{
+    if (b.framebuffer)
+        glDeleteFramebuffers(1, &b.framebuffer);
+    if (b.colour)
+        glDeleteTextures(1, &b.colour);
+    if (b.depth)
+        glDeleteRenderbuffers(1, &b.depth);
+    b = {};
+}
+
+} // namespace zwp::view3d::gl
