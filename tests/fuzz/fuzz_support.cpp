@@ -21,18 +21,31 @@ void require(bool holds, const char *property)
     std::abort();
 }
 
+namespace
+{
+
+// Removed by its own destructor: a handler registered while the string was being made
+// would run after the string is gone.
+struct ScratchDir {
+    std::string path;
+    ScratchDir()
+    {
+        path = (std::filesystem::temp_directory_path() / "zwp-fuzz-XXXXXX").string();
+        require(mkdtemp(path.data()) != nullptr, "a scratch folder can be made");
+    }
+    ~ScratchDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+} // namespace
+
 const std::string &scratchDir()
 {
-    static const std::string dir = [] {
-        std::string t = (std::filesystem::temp_directory_path() / "zwp-fuzz-XXXXXX").string();
-        require(mkdtemp(t.data()) != nullptr, "a scratch folder can be made");
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(scratchDir(), ec);
-        });
-        return t;
-    }();
-    return dir;
+    static const ScratchDir dir;
+    return dir.path;
 }
 
 std::string sourceFile(const std::string &relative) { return std::string(ZWP_SOURCE_DIR) + "/" + relative; }

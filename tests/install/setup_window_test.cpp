@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 using namespace zwp;
 using namespace zwp::test;
 
@@ -65,6 +67,19 @@ struct SetupWindowTest : ::testing::Test {
 
 std::string text(const QLabel *l) { return l->text().toStdString(); }
 
+// Other programs write to the same disk between the window's reading and ours, so the free
+// figure may have moved by a little; the line's wording and the total must not.
+void expectFreeSpaceLine(const QLabel *label, const std::string &target)
+{
+    const DiskSpace now = diskSpace(target);
+    unsigned long long shownFree = 0, shownTotal = 0;
+    ASSERT_EQ(std::sscanf(text(label).c_str(), "Szabad hely: %llu MB a %llu MB", &shownFree, &shownTotal), 2)
+        << text(label);
+    EXPECT_EQ(text(label), freeSpaceLine(DiskSpace{shownFree, shownTotal}));
+    EXPECT_EQ(shownTotal, now.totalMB);
+    EXPECT_LE(shownFree > now.freeMB ? shownFree - now.freeMB : now.freeMB - shownFree, 256u);
+}
+
 } // namespace
 
 TEST_F(SetupWindowTest, OpensWithItsTextsDefaultsAndFreeSpace)
@@ -75,7 +90,7 @@ TEST_F(SetupWindowTest, OpensWithItsTextsDefaultsAndFreeSpace)
     EXPECT_EQ(win->targetField()->text().toStdString(), w.env.home + "/.local/opt/Vartek/ZWPSoft2");
     EXPECT_EQ(win->groupField()->text().toStdString(), "ZWPSoft2");
     const DiskSpace space = diskSpace(w.target());
-    EXPECT_EQ(text(win->freeSpaceLabel()), freeSpaceLine(space));
+    expectFreeSpaceLine(win->freeSpaceLabel(), w.target());
     const InstallOffer offer = installOffer(space, true);
     EXPECT_EQ(win->fullButton()->isEnabled(), offer.full);
     EXPECT_EQ(win->partialButton()->isEnabled(), offer.partial);
@@ -113,7 +128,7 @@ TEST_F(SetupWindowTest, TypingTheTargetRefreshesTheFreeSpace)
     EXPECT_FALSE(win->fullButton()->isEnabled());
     EXPECT_FALSE(win->partialButton()->isEnabled());
     QTest::keyClicks(win->targetField(), QString::fromStdString(w.root.string()));
-    EXPECT_EQ(text(win->freeSpaceLabel()), freeSpaceLine(diskSpace(w.root.string())));
+    expectFreeSpaceLine(win->freeSpaceLabel(), w.root.string());
 }
 
 TEST_F(SetupWindowTest, WithoutAppsFolderNeitherInstallationIsOffered)
@@ -122,7 +137,7 @@ TEST_F(SetupWindowTest, WithoutAppsFolderNeitherInstallationIsOffered)
     auto win = window();
     EXPECT_FALSE(win->fullButton()->isEnabled());
     EXPECT_FALSE(win->partialButton()->isEnabled());
-    EXPECT_EQ(text(win->freeSpaceLabel()), freeSpaceLine(diskSpace(w.target())));
+    expectFreeSpaceLine(win->freeSpaceLabel(), w.target());
 }
 
 TEST_F(SetupWindowTest, BrowsePutsTheProgramFolderIntoThePickedFolder)
