@@ -1,0 +1,299 @@
+// Edge details of the building envelope: eaves, ridge, verge, corner, base, the window
+// and gate trimmings. Each is a section through the members, the cladding sheets and,
+// on insulated buildings, the insulation and the inner lining.
+#include "parts.h"
+#include "pictures.h"
+
+#include "model/profiles.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zwp::sheets
+{
+
+namespace
+{
+
+constexpr double kPitch = 18.38;
+const double kTan = std::tan(kPitch * std::numbers::pi / 180);
+constexpr double kInsulation = 100; // mm of mineral wool
+
+std::string stem(const std::string &name) { return name.substr(0, name.rfind('.')); }
+
+struct Detail {
+    Paper &paper;
+    Area area;
+    View v;
+    std::vector<std::vector<std::string>> parts;
+    void part(const std::string &hu, const std::string &en, const std::string &size)
+    {
+        parts.push_back({std::to_string(parts.size()), paper.tr(hu, en), size});
+    }
+};
+
+Detail begin(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
+             const std::string &sub, double x0, double y0, double w, double h)
+{
+    TitleInfo info;
+    info.number = stem(name);
+    info.titleHu = hu;
+    info.titleEn = en;
+    info.subtitleHu = sub;
+    info.subtitleEn = sub;
+    const double n = fittingScale(w, h, 175, 150);
+    info.scale = scaleText(n);
+    const Area area = drawSheetFrame(paper, info);
+    const double left = area.topLeft.x + 8 + (175 - w / n) / 2;
+    const double bottom = area.topLeft.y + 10 + 150 - (150 - h / n) / 2;
+    Detail d{paper, area, View{{left - x0 / n, bottom + y0 / n}, n}, {}};
+    d.parts.push_back({paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
+                       paper.tr("Szelvény / anyag", "Section / material")});
+    return d;
+}
+
+void end(Detail &d, bool insulated)
+{
+    const double x = d.area.bottomRight.x - 80, y = d.area.topLeft.y + 2;
+    double bottom = table(d.paper, {x, y}, {10, 40, 30}, d.parts, 5.2, 2.1) + 6;
+    bottom += d.paper.label({x, bottom}, insulated ? "Hőszigetelt kivitel" : "Hőszigetelés nélküli kivitel",
+                            insulated ? "Insulated building" : "Uninsulated building", 2.4, {}, true);
+    d.paper.label({x, bottom}, "Tömítések, szegélyek a gyártó előírása szerint.",
+                  "Seals and flashings to the maker's instructions.", 2.1);
+}
+
+Sheeting roofOf(const JointDesign &j) { return j.trapezoidRoof ? Sheeting::Trapezoid : Sheeting::Tile; }
+std::string roofText(const Paper &p, const JointDesign &j)
+{
+    return j.trapezoidRoof ? p.tr("Trapézlemez fedés", "Trapezoidal roof sheet")
+                           : p.tr("Cserepeslemez fedés", "Tile-effect roof sheet");
+}
+
+// A wall seen in section: sheet on the outside of the member face x = face (outside to
+// the left when `outwardLeft`), insulation and lining inside on insulated buildings.
+void wall(Detail &d, double face, double y0, double y1, double depth, bool outwardLeft, bool insulated)
+{
+    const double s = outwardLeft ? -1 : 1;
+    drawSheetAlong(d.paper, d.v, {face + s * 2, outwardLeft ? y1 : y0}, {face + s * 2, outwardLeft ? y0 : y1},
+                   Sheeting::Wall);
+    if (insulated) {
+        const double in = face - s * depth;
+        drawInsulation(d.paper, d.v, {in, outwardLeft ? y0 : y1}, {in, outwardLeft ? y1 : y0}, kInsulation);
+        d.paper.line(d.v.at(in - s * (kInsulation + 2), y0), d.v.at(in - s * (kInsulation + 2), y1), Weight::Medium);
+    }
+}
+
+} // namespace
+
+void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const Family &f)
+{
+    const JointDesign &j = f.design;
+    const int depth = j.wide ? 300 : j.frameDepth;
+    const ProfileDims frame = parseProfile("C" + std::to_string(depth) + "-2.0");
+    const ProfileDims stud = parseProfile(j.wide ? "C150-1.5" : "C100-1.5");
+    const std::string frameName = f.columnProfiles.empty() ? "C" + std::to_string(depth) : *f.columnProfiles.begin();
+    const std::string ins =
+        j.insulated ? paper.tr("hőszigetelt", "insulated") : paper.tr("szigeteletlen", "uninsulated");
+    const bool endWall = name.find("10") != std::string::npos || name.find("-OR-") != std::string::npos;
+    const ProfileDims &member = endWall ? stud : frame;
+    const std::string memberName = endWall ? (j.wide ? "C150-1.5" : "C100-1.5") : frameName;
+    const double h = member.depth;
+
+    switch (button) {
+    case kJointEaves: {
+        const double o = j.withEaves || j.wide ? (j.wide ? std::stod(j.overhangText) : 250.0) : 0.0;
+        Detail d = begin(paper, name, "Eresz csomópont", "Eaves detail",
+                         roofText(paper, j) + ", " + ins +
+                             (o > 0 ? ", " + paper.tr("eresz ", "overhang ") + std::to_string(int(o)) + " mm" : ""),
+                         -o - 400, -900, o + 1500, 1400);
+        drawMember(paper, d.v, {h / 2, -900}, {h / 2, -h}, h, member.flange1);
+        const M heel{0, 0};
+        const M tip = heel + M{-o - 60, -(o + 60) * kTan};
+        const M far = heel + along(kPitch, 1100);
+        drawMember(paper, d.v, tip + M{0, -h / 2 / std::cos(kPitch * std::numbers::pi / 180)},
+                   far + M{0, -h / 2 / std::cos(kPitch * std::numbers::pi / 180)}, h, member.flange1);
+        for (double s : {150.0, 850.0}) {
+            const M at = heel + along(kPitch, s);
+            drawCSection(paper, d.v, at + M{0, 2}, {0, 1}, parseProfile("C100-1.5"));
+        }
+        drawSheetAlong(paper, d.v, tip + M{0, 110}, far + M{0, 110}, roofOf(j));
+        wall(d, -2, -900, -40, h, true, j.insulated);
+        if (j.insulated)
+            drawInsulation(paper, d.v, heel + M{h, -h - 2},
+                           far + M{0, -h / std::cos(kPitch * std::numbers::pi / 180) - 2}, -kInsulation);
+        drawFlashing(paper, d.v, {tip + M{-20, 130}, tip + M{-20, 20}, tip + M{-60, -30}});
+        if (o > 0)
+            paper.circle(d.v.at(tip.x - 110, tip.y + 20), d.v.mm(75), Weight::Medium);
+        dimension(paper, d.v.at(tip.x, -80), d.v.at(0, -80), -8, std::to_string(int(o + 60)));
+        d.part("Oszlop", "Column", memberName);
+        d.part("Szarufa", "Rafter", memberName);
+        d.part("Szelemen", "Purlin", "C100-1.5");
+        d.part(j.trapezoidRoof ? "Trapézlemez" : "Cserepeslemez",
+               j.trapezoidRoof ? "Trapezoidal sheet" : "Tile-effect sheet", "0,5 mm");
+        d.part("Ereszszegély", "Eaves flashing", "0,5 mm");
+        if (o > 0)
+            d.part("Ereszcsatorna", "Gutter", paper.tr("rendszer szerint", "per system"));
+        if (j.insulated)
+            d.part("Hőszigetelés", "Insulation", "100 mm");
+        end(d, j.insulated);
+        return;
+    }
+    case kJointApex: {
+        Detail d = begin(paper, name, "Gerinc csomópont", "Ridge detail", roofText(paper, j) + ", " + ins, -1100, -500,
+                         2200, 900);
+        for (double side : {-1.0, 1.0}) {
+            const M a{side * 1050, -1050 * kTan}, b{0, 0};
+            drawMember(paper, d.v, a + M{0, -h / 2}, b + M{0, -h / 2}, h, member.flange1);
+            drawSheetAlong(paper, d.v, side < 0 ? a + M{0, 110} : b + M{0, 110},
+                           side < 0 ? b + M{0, 110} : a + M{0, 110}, roofOf(j));
+            drawCSection(paper, d.v, M{side * 200, -200 * kTan + 2}, {0, 1}, parseProfile("C100-1.5"));
+            if (j.insulated)
+                drawInsulation(paper, d.v, side < 0 ? a + M{0, -h - 2} : M{0, -h - 2},
+                               side < 0 ? M{0, -h - 2} : a + M{0, -h - 2}, -kInsulation);
+        }
+        drawFlashing(paper, d.v,
+                     {{-450, 150 - 450 * kTan},
+                      {-380, 150 - 380 * kTan + 40},
+                      {0, 240},
+                      {380, 150 - 380 * kTan + 40},
+                      {450, 150 - 450 * kTan}});
+        d.part("Szarufa", "Rafter", memberName);
+        d.part("Gerincszelemen", "Ridge purlin", "C100-1.5");
+        d.part("Gerincelem", "Ridge flashing", "0,5 mm");
+        d.part("Profilkitöltő tömítés", "Profile filler", "PE");
+        end(d, j.insulated);
+        return;
+    }
+    case kJointGable: {
+        Detail d = begin(paper, name, "Oromszegély csomópont", "Verge detail", roofText(paper, j) + ", " + ins, -500,
+                         -900, 1400, 1300);
+        drawMember(paper, d.v, {stud.depth / 2.0, -900}, {stud.depth / 2.0, -10}, stud.depth, stud.flange1);
+        drawCSection(paper, d.v, {0, 0}, {1, 0}, frame);
+        for (double x : {300.0, 750.0})
+            drawCSection(paper, d.v, {x, frame.depth / 2.0 + 2}, {0, 1}, parseProfile("C100-1.5"));
+        drawSheetAcross(paper, d.v, {-60, frame.depth / 2.0 + 110}, {900, frame.depth / 2.0 + 110}, roofOf(j));
+        wall(d, -2, -900, frame.depth / 2.0, stud.depth, true, j.insulated);
+        drawFlashing(paper, d.v,
+                     {{-20, frame.depth / 2.0 + 190},
+                      {-90, frame.depth / 2.0 + 190},
+                      {-90, frame.depth / 2.0 - 60},
+                      {-60, frame.depth / 2.0 - 90}});
+        d.part("Oromfali keret", "Gable frame", frameName);
+        d.part("Falváz", "End-wall stud", j.wide ? "C150-1.5" : "C100-1.5");
+        d.part("Szelemen", "Purlin", "C100-1.5");
+        d.part("Oromszegély", "Verge flashing", "0,5 mm");
+        end(d, j.insulated);
+        return;
+    }
+    case kJointCorner: {
+        Detail d = begin(paper, name, "Sarok csomópont (alaprajz)", "Corner detail (plan)", frameName + ", " + ins,
+                         -300, -300, 1300, 1300);
+        drawCSection(paper, d.v, {frame.depth / 2.0, 0}, {0, 1}, frame);
+        drawCSection(paper, d.v, {0, 500}, {1, 0}, stud);
+        drawSheetAcross(paper, d.v, {-4, 950}, {-4, -4}, Sheeting::Wall);
+        drawSheetAcross(paper, d.v, {-4, -4}, {950, -4}, Sheeting::Wall);
+        if (j.insulated) {
+            drawInsulation(paper, d.v, {frame.depth + 2.0, 900}, {frame.depth + 2.0, frame.flange1 + 2.0}, kInsulation);
+            drawInsulation(paper, d.v, {frame.depth + 2.0, frame.flange1 + 2.0}, {900, frame.flange1 + 2.0},
+                           -kInsulation);
+        }
+        drawFlashing(paper, d.v, {{-40, 200}, {-40, -40}, {200, -40}});
+        d.part("Sarokoszlop", "Corner column", frameName);
+        d.part("Oromfali falváz", "End-wall stud", j.wide ? "C150-1.5" : "C100-1.5");
+        d.part("Falburkolat", "Wall sheet", paper.tr("trapézlemez", "trapezoidal"));
+        d.part("Sarokszegély", "Corner flashing", "0,5 mm");
+        end(d, j.insulated);
+        return;
+    }
+    case kJointBase:
+    case kJointBaseSecond: {
+        Detail d =
+            begin(paper, name, "Lábazat csomópont", "Base detail", memberName + ", " + ins, -500, -500, 1300, 1300);
+        drawConcrete(paper, d.v, {{-150, 0}, {700, 0}, {700, -450}, {-150, -450}});
+        drawMember(paper, d.v, {h / 2, 10}, {h / 2, 750}, h, member.flange1);
+        wall(d, -2, 60, 750, h, true, j.insulated);
+        drawFlashing(paper, d.v, {{-2, 90}, {-40, 90}, {-70, 40}, {-150, 40}});
+        dimension(paper, d.v.at(-150, 0), d.v.at(-150, 60), 8, "60");
+        d.part(endWall ? "Oromfali falváz" : "Oszlop", endWall ? "End-wall stud" : "Column", memberName);
+        d.part("Lábazati szegély", "Base flashing", "0,5 mm");
+        d.part("Alaplemez", "Slab", paper.tr("vasbeton", "reinforced concrete"));
+        end(d, j.insulated);
+        return;
+    }
+    default:
+        break;
+    }
+
+    // Openings: windows (single and twin), other openings and gates, in vertical or
+    // horizontal section.
+    const bool gate = button == kJointGateVertical || button == kJointGateHorizontal ||
+                      button == kJointWideGateVertical || button == kJointWideGateHorizontal;
+    const bool big = button == kJointWideGateVertical || button == kJointWideGateHorizontal;
+    const bool vertical = name.find("-V") != std::string::npos || name.find("AF") != std::string::npos;
+    const bool twin = button == kJointTwinWindow || button == kJointTwinWindowSecond;
+    const int trimmer = (name.find("2.wmf") != std::string::npos && gate) || j.wide ? 250 : 200;
+    const ProfileDims trim = parseProfile("C" + std::to_string(trimmer) + "-2.0");
+    const std::string what =
+        gate   ? (big ? paper.tr("Kapu 5 m", "Gate 5 m") : paper.tr("Kapu 5 m alatt", "Gate below 5 m"))
+        : twin ? paper.tr("Ikerablak", "Twin window")
+        : name.find("NYIL") == 0 ? paper.tr("Nyílás", "Opening")
+                                 : paper.tr("Ablak", "Window");
+    const std::string cut = vertical ? paper.tr("függőleges metszet", "vertical section")
+                                     : paper.tr("vízszintes metszet", "horizontal section");
+    Detail d =
+        begin(paper, name, what + " – " + (vertical ? "függőleges metszet" : "vízszintes metszet"),
+              what + " – " + (vertical ? "vertical section" : "horizontal section"),
+              what + ", " + cut + ", " + ins + ", " + paper.tr("kiváltó ", "trimmer ") + "C" + std::to_string(trimmer),
+              -600, -700, 1500, 1500);
+    if (vertical) {
+        // Head: the trimmer (doubled for the large gates) over the opening; sill below
+        // for windows.
+        const int beams = big ? 2 : 1;
+        for (int i = 0; i < beams; ++i)
+            drawCSection(paper, d.v, {i * (trim.flange1 + 4.0), 300}, i == 0 ? M{1, 0} : M{-1, 0}, trim);
+        wall(d, -2, 300 - trim.depth / 2.0, 750, h, true, j.insulated);
+        paper.rect(d.v.at(20, 300 - trim.depth / 2.0 - 10), d.v.at(120, 300 - trim.depth / 2.0 - 70), Weight::Medium,
+                   Colour{245, 245, 245});
+        drawFlashing(
+            paper, d.v,
+            {{-2, 300 - trim.depth / 2.0 + 30}, {-60, 300 - trim.depth / 2.0 - 5}, {-60, 300 - trim.depth / 2.0 - 20}});
+        if (!gate) {
+            drawCSection(paper, d.v, {0, -450}, {1, 0}, parseProfile("C100-1.5"));
+            wall(d, -2, -700, -450 + 50, h, true, j.insulated);
+            paper.rect(d.v.at(20, -400), d.v.at(120, -340), Weight::Medium, Colour{245, 245, 245});
+            drawFlashing(paper, d.v, {{140, -390}, {-80, -420}, {-80, -450}});
+        } else {
+            paper.line(d.v.at(-300, -650), d.v.at(500, -650), Weight::Medium);
+        }
+        dimension(paper, d.v.at(0, 300 - trim.depth / 2.0), d.v.at(0, 300 + trim.depth / 2.0), 30,
+                  std::to_string(trimmer));
+    } else {
+        // Jamb in plan: the doubled column (or, between twin windows, the mullion pair).
+        const double x = 0;
+        drawCSection(paper, d.v, {x, 0}, {0, 1}, member);
+        drawCSection(paper, d.v, {x + member.depth + 4.0, 0}, {0, 1}, member);
+        if (gate)
+            drawCSection(paper, d.v, {x + 2 * member.depth + 8.0, 0}, {0, 1}, parseProfile("C150-1.5"));
+        drawSheetAcross(paper, d.v, {-600, -4}, {x, -4}, Sheeting::Wall);
+        if (twin)
+            drawSheetAcross(paper, d.v, {x + 2 * member.depth + 4.0, -4}, {x + 2 * member.depth + 200.0, -4},
+                            Sheeting::Wall);
+        if (j.insulated)
+            drawInsulation(paper, d.v, {-600, member.flange1 + 2.0}, {x - 2, member.flange1 + 2.0}, -kInsulation);
+        const double open = x + (gate ? 3 : 2) * member.depth + 10;
+        paper.rect(d.v.at(open, 10), d.v.at(open + 70, 80), Weight::Medium, Colour{245, 245, 245});
+        if (twin)
+            paper.rect(d.v.at(x - 80, 10), d.v.at(x - 10, 80), Weight::Medium, Colour{245, 245, 245});
+        drawFlashing(paper, d.v, {{open + 90, -40}, {open, -40}, {open, 0}});
+    }
+    d.part(vertical ? "Kiváltó gerenda" : "Kettőzött oszlop", vertical ? "Trimmer beam" : "Doubled column",
+           vertical ? "C" + std::to_string(trimmer) + "-2.0" : memberName);
+    if (gate && !vertical)
+        d.part("Kiváltó oszlop", "Trimmer column", "C150-1.5");
+    d.part(gate ? "Kapu tok" : "Ablak tok", gate ? "Gate frame" : "Window frame",
+           paper.tr("gyártó szerint", "per maker"));
+    d.part("Nyíláskeret szegély", "Opening trim flashing", "0,5 mm");
+    end(d, j.insulated);
+}
+
+} // namespace zwp::sheets
