@@ -3,9 +3,11 @@
 #include "cli/commands.h"
 #include "cli/design_file.h"
 
+#include "base/files.h"
 #include "base/paths.h"
 #include "canvas/qt_canvas.h"
 #include "drawings/plan.h"
+#include "lang/texts.h"
 
 #include <map>
 #include <memory>
@@ -22,9 +24,6 @@ struct PreviewOptions {
     std::string out;
     int scale = 100;
 };
-
-// A4 at 150 dots per inch, for a data folder without the blank sheets.
-constexpr int kSheetLong = 1754, kSheetShort = 1240;
 
 } // namespace
 
@@ -51,8 +50,10 @@ void addPreviewCommand(CLI::App &app, const CommonOptions &common)
         const std::string dataDir = common.dataDir.empty()
                                         ? defaultDataDir(common.programDir.empty() ? programDir() : common.programDir)
                                         : common.dataDir;
-        QtCanvas canvas(portrait ? kSheetShort : kSheetLong, portrait ? kSheetLong : kSheetShort);
-        canvas.loadPicture(dataDir + (portrait ? "/plain_po.bmp" : "/plain_la.bmp"));
+        QtCanvas canvas;
+        const std::string sheet = joinPath(dataDir, portrait ? "plain_po.bmp" : "plain_la.bmp");
+        if (!canvas.loadPicture(sheet))
+            throw DataError(Text(TextRow::MissingFile) + sheet);
         paintPlanPreview(design, view, canvas, o->scale);
         std::string error;
         if (!canvas.save(o->out, &error))

@@ -170,7 +170,7 @@ void drawInsulation(Paper &paper, const View &v, M a, M b, double thickness)
     paper.polygon(onPaper(v, {a, b, b + w, a + w}), Weight::Fine, Colour{250, 250, 250});
     const double len = std::hypot(b.x - a.x, b.y - a.y);
     std::vector<M> pts;
-    const double step = thickness / 2;
+    const double step = std::max(std::abs(thickness) / 2, 1.0);
     for (double s = 0; s <= len; s += step) {
         const bool up = static_cast<int>(std::lround(s / step)) % 2 == 1;
         pts.push_back(a + u * s + w * (up ? 0.9 : 0.1));
