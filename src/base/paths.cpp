@@ -11,6 +11,11 @@ std::string programDir()
 {
     if (const char *d = std::getenv("ZWP_PROGRAM_DIR"); d && *d)
         return d;
+    return executableDir();
+}
+
+std::string executableDir()
+{
     char buf[4096];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0)

@@ -5,6 +5,8 @@
 
 namespace zwp {
 
+// The directory of the running executable.
+std::string executableDir();
 // $ZWP_PROGRAM_DIR, else the directory of the running executable.
 std::string programDir();
 // The data directory when the registry names none: the program directory + "/data".

@@ -74,18 +74,6 @@ std::optional<std::string> unquote(const std::string &raw)
     return out;
 }
 
-bool makeDirs(const std::string &dir)
-{
-    std::string cur;
-    for (const std::string &part : split(dir, '/')) {
-        cur += part;
-        if (!cur.empty() && !directoryExists(cur) && ::mkdir(cur.c_str(), 0755) != 0 && !directoryExists(cur))
-            return false;
-        cur += '/';
-    }
-    return true;
-}
-
 } // namespace
 
 std::string defaultRegistryDir()
@@ -131,7 +119,7 @@ std::optional<SettingsStore::Sections> SettingsStore::load(Hive hive) const
 
 bool SettingsStore::save(Hive hive, const Sections &sections, std::string *error) const
 {
-    if (!makeDirs(dir_)) {
+    if (!makeDirectories(dir_)) {
         if (error)
             *error = "cannot create " + dir_;
         return false;
