@@ -91,10 +91,10 @@ FontSpec fontOf(const wmfFont *font, double pixelsPerUnit)
         return f;
     if (font->lfFaceName && *font->lfFaceName)
         f.family = font->lfFaceName;
-    // The height is stored as a signed word: negative asks for the character height,
-    // positive for the whole cell.
+    // libwmf hands over the height without its sign, so whether the file asked for the
+    // character or the cell height is lost; drawing programs write character heights.
     const int h = static_cast<int16_t>(font->lfHeight);
-    f.heightKind = h < 0 ? FontHeight::Character : FontHeight::Cell;
+    f.heightKind = FontHeight::Character;
     f.height = std::max(1, static_cast<int>(std::lround(std::abs(h) * pixelsPerUnit)));
     f.bold = font->lfWeight > 550;
     f.italic = font->lfItalic != 0;

@@ -92,7 +92,6 @@ TEST_F(DocumentSheet, WriterRecordsAreReadBackByLibwmf)
     c.ellipse({800, 300}, {900, 400}, {kBlack, 1, PenStyle::Solid}, Brush::none());
     FontSpec font;
     font.height = 40;
-    font.heightKind = FontHeight::Cell;
     font.rotation = 90;
     font.bold = true;
     font.colour = Colour{0, 128, 0};
@@ -123,7 +122,7 @@ TEST_F(DocumentSheet, WriterRecordsAreReadBackByLibwmf)
     EXPECT_EQ(texts[0]->text, "Gerinc ő ű Ő");
     EXPECT_EQ(texts[0]->points[0], (Point{400, 450}));
     EXPECT_EQ(texts[0]->font.height, 40);
-    EXPECT_EQ(texts[0]->font.heightKind, FontHeight::Cell);
+    EXPECT_EQ(texts[0]->font.heightKind, FontHeight::Character);
     EXPECT_DOUBLE_EQ(texts[0]->font.rotation, 90);
     EXPECT_TRUE(texts[0]->font.bold);
     EXPECT_EQ(texts[0]->font.colour, (Colour{0, 128, 0}));
