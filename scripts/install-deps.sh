@@ -14,6 +14,7 @@ PACKAGES=(
   xvfb xauth
   python3 python3-ezdxf gnumeric
   clang-format
+  clang libclang-rt-dev # make fuzz: libFuzzer with the address and undefined-behaviour sanitizers
   # the SZDD compressor that packs some files of the distribution, and the menu entry checker
   mscompress desktop-file-utils
   # Qt's own dialog texts in Hungarian for the installer and the uninstaller
