@@ -101,40 +101,99 @@ void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const
 
     switch (button) {
     case kJointEaves: {
+        // Section in the frame's plane: the column's outer face at x = 0, the rafter's top
+        // face passing through (0, 0); purlins stand on the rafter, the roof sheet on the
+        // purlins, the wall sheet outside the column, insulation and lining inside.
         const double o = j.withEaves || j.wide ? (j.wide ? std::stod(j.overhangText) : 250.0) : 0.0;
+        const double hp = 100; // purlin depth
+        const M u = along(kPitch, 1), n = leftOf(u);
+        const double cosA = std::cos(kPitch * std::numbers::pi / 180);
+        const double drop = h / cosA; // the rafter's depth measured plumb
+        const M tipTop = u * (-o / cosA), farTop = u * (1250 / cosA);
         Detail d = begin(paper, name, "Eresz csomópont", "Eaves detail",
                          roofText(paper, j) + ", " + ins +
-                             (o > 0 ? ", " + paper.tr("eresz ", "overhang ") + std::to_string(int(o)) + " mm" : ""),
-                         -o - 400, -900, o + 1500, 1400);
-        drawMember(paper, d.v, {h / 2, -900}, {h / 2, -h}, h, member.flange1);
-        const M heel{0, 0};
-        const M tip = heel + M{-o - 60, -(o + 60) * kTan};
-        const M far = heel + along(kPitch, 1100);
-        drawMember(paper, d.v, tip + M{0, -h / 2 / std::cos(kPitch * std::numbers::pi / 180)},
-                   far + M{0, -h / 2 / std::cos(kPitch * std::numbers::pi / 180)}, h, member.flange1);
-        for (double s : {150.0, 850.0}) {
-            const M at = heel + along(kPitch, s);
-            drawCSection(paper, d.v, at + M{0, 2}, {0, 1}, parseProfile("C100-1.5"));
+                             (o > 0 ? ", " + paper.tr("eresz", "overhang") + " " + std::to_string(int(o)) + " mm" : ""),
+                         -o - 350, -1000, o + 1700, 1000 + 1250 * kTan + 350);
+        // Column up to the rafter's underside, then the rafter over it.
+        paper.polygon({d.v.at(0, -1000), d.v.at(h, -1000), d.v.at(h, h * kTan - drop), d.v.at(0, -drop)}, Weight::Thick,
+                      kWhite);
+        paper.axis(d.v.at(h / 2, -1030), d.v.at(h / 2, h / 2 * kTan - drop / 2));
+        drawMember(paper, d.v, tipTop - n * (h / 2), farTop - n * (h / 2), h, member.flange1);
+        // The knee's gusset plate with its screws.
+        const std::vector<M> plate{
+            {-0.0, -drop - 320}, {h, -drop - 320}, {h + 320, (h + 320) * kTan - drop}, u * ((h + 360) / cosA), {0, 0}};
+        drawPlate(paper, d.v, plate);
+        for (M m : fastenerGrid({h / 2, -drop - 280}, {h / 2, -drop - 40}, h * 0.5, 4, 2))
+            drawScrew(paper, d.v, m);
+        for (M m :
+             fastenerGrid(u * ((h + 60) / cosA) - n * (h / 2), u * ((h + 300) / cosA) - n * (h / 2), h * 0.5, 4, 2))
+            drawScrew(paper, d.v, m);
+        // Purlins, the first close to the wall line.
+        const ProfileDims purlin = parseProfile("C100-1.5");
+        for (double s : {120.0, 1050.0})
+            drawCSection(paper, d.v, u * s + n * (hp / 2), u, purlin);
+        // Roof sheet on the purlins, running past the rafter's end over the gutter.
+        const M sheetFrom = u * (-(o + 90) / cosA) + n * (hp + 1), sheetTo = farTop + n * (hp + 1);
+        drawSheetAlong(paper, d.v, sheetFrom, sheetTo, roofOf(j));
+        // Wall sheet outside the column, up to the soffit or to the roof.
+        const double wallTop = o > 0 ? -drop - 10 : hp - 20;
+        drawSheetAlong(paper, d.v, {-2, -1000}, {-2, wallTop}, Sheeting::Wall);
+        if (o > 0) {
+            // Soffit sheet under the overhang and the gutter on its bracket.
+            const double soffit = -o * kTan - drop - 10;
+            drawFlashing(paper, d.v, {{-o + 10, soffit}, {-22, soffit}, {-22, wallTop - 30}});
+            const M lip = sheetFrom;
+            const M g{lip.x - 20, lip.y - 50};
+            std::vector<P> gutter;
+            for (int i = 0; i <= 12; ++i) {
+                const double t = std::numbers::pi * i / 12;
+                gutter.push_back(d.v.at(g.x + 70 * std::cos(t), g.y - 70 * std::sin(t)));
+            }
+            paper.polyline(gutter, Weight::Thick);
+            drawFlashing(paper, d.v, {{g.x + 70, g.y}, {g.x + 90, g.y + 30}, {lip.x + 120, lip.y + 15}});
+        } else {
+            drawFlashing(paper, d.v,
+                         {sheetFrom + n * 20, sheetFrom - n * 30, {-40, sheetFrom.y - 40}, {-40, hp - 120}});
         }
-        drawSheetAlong(paper, d.v, tip + M{0, 110}, far + M{0, 110}, roofOf(j));
-        wall(d, -2, -900, -40, h, true, j.insulated);
-        if (j.insulated)
-            drawInsulation(paper, d.v, heel + M{h, -h - 2},
-                           far + M{0, -h / std::cos(kPitch * std::numbers::pi / 180) - 2}, -kInsulation);
-        drawFlashing(paper, d.v, {tip + M{-20, 130}, tip + M{-20, 20}, tip + M{-60, -30}});
+        if (j.insulated) {
+            // Insulation under the rafter and inside the column, the lining below it.
+            const double s0 = h * (1 - std::sin(kPitch * std::numbers::pi / 180)) / cosA;
+            const M roofIn = u * s0 - n * h, roofOut = farTop - n * h;
+            drawInsulation(paper, d.v, roofIn, roofOut, -kInsulation);
+            paper.line(d.v.at((roofIn - n * (kInsulation + 4)).x, (roofIn - n * (kInsulation + 4)).y),
+                       d.v.at((roofOut - n * (kInsulation + 4)).x, (roofOut - n * (kInsulation + 4)).y),
+                       Weight::Medium);
+            const double top = h * kTan - drop - kInsulation;
+            drawInsulation(paper, d.v, {h + 2, -1000}, {h + 2, top}, -kInsulation);
+            paper.line(d.v.at(h + kInsulation + 6, -1000), d.v.at(h + kInsulation + 6, top), Weight::Medium);
+        }
         if (o > 0)
-            paper.circle(d.v.at(tip.x - 110, tip.y + 20), d.v.mm(75), Weight::Medium);
-        dimension(paper, d.v.at(tip.x, -80), d.v.at(0, -80), -8, std::to_string(int(o + 60)));
+            dimension(paper, d.v.at(-o, 0), d.v.at(0, 0), d.v.mm(hp + 160) + 3, std::to_string(int(o)));
+        dimension(paper, d.v.at(0, -1000), d.v.at(h, -1000), -5, std::to_string(int(h)));
+        paper.text(d.v.at(860, 860 * kTan + hp + 130), number(paper, kPitch, 2) + "°", 2.5);
         d.part("Oszlop", "Column", memberName);
         d.part("Szarufa", "Rafter", memberName);
+        d.part("Csomólemez", "Gusset plate", j.wide ? "t = 3 mm" : "t = 2 mm");
         d.part("Szelemen", "Purlin", "C100-1.5");
         d.part(j.trapezoidRoof ? "Trapézlemez" : "Cserepeslemez",
                j.trapezoidRoof ? "Trapezoidal sheet" : "Tile-effect sheet", "0,5 mm");
-        d.part("Ereszszegély", "Eaves flashing", "0,5 mm");
-        if (o > 0)
-            d.part("Ereszcsatorna", "Gutter", paper.tr("rendszer szerint", "per system"));
+        d.part("Falburkolat", "Wall sheet", "0,5 mm");
+        d.part(o > 0 ? "Ereszcsatorna, homlokdeszka" : "Ereszszegély", o > 0 ? "Gutter, soffit" : "Eaves flashing",
+               paper.tr("rendszer szerint", "per system"));
         if (j.insulated)
-            d.part("Hőszigetelés", "Insulation", "100 mm");
+            d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+        // Position numbers beside the parts they name.
+        const P side = d.v.at(-o - 300, 0);
+        const auto mark = [&](int k, M at, P centre) { balloon(paper, centre, k, d.v.at(at.x, at.y)); };
+        mark(1, {0, -700}, {side.x, d.v.at(0, -700).y});
+        mark(2, u * 700 - n * (h / 2), d.v.at(700, 700 * kTan + hp + 420));
+        mark(3, {h * 0.8, -drop - 200}, {d.v.at(h + 650, 0).x, d.v.at(0, -drop - 120).y});
+        mark(4, u * 1050 + n * (hp / 2) + u * 20, d.v.at(1150, 1050 * kTan + hp + 420));
+        mark(5, u * 400 + n * (hp + 15), d.v.at(380, 400 * kTan + hp + 420));
+        mark(6, {-12, -500}, {side.x, d.v.at(0, -500).y});
+        mark(7, sheetFrom - n * 60, d.v.at(-o - 180, -o * kTan + 220));
+        if (j.insulated)
+            mark(8, {h + 50, -800}, {d.v.at(h + 400, 0).x, d.v.at(0, -800).y});
         end(d, j.insulated);
         return;
     }

@@ -2,6 +2,9 @@
 // Draws every statics sheet and joint picture the program's name rules can ask for, and
 // the blank sheets of the plan previews, into DATADIR. With PART and COUNT it draws only
 // every COUNT-th picture starting at PART, so a build can share the work.
+// zwp_sheet_gen --show FILE OUT.png [WIDTH]
+// Loads one sheet as the program does and writes it as a picture WIDTH pixels wide, to
+// look at a drawing without starting the program.
 #include "bmp_rle8.h"
 #include "paper.h"
 #include "pictures.h"
@@ -9,6 +12,7 @@
 
 #include "base/files.h"
 #include "canvas/qt_canvas.h"
+#include "drawings/document_sheet.h"
 
 #include <QImage>
 
@@ -58,10 +62,21 @@ std::string render(const Picture &p, QtCanvas &raster)
     return greyBmp(raster.image(), kBitmapDpi);
 }
 
+int show(const std::string &file, const std::string &out, int width)
+{
+    QtCanvas picture;
+    if (!LoadDocumentSheet(picture, file, [](const std::string &m) { std::fprintf(stderr, "%s\n", m.c_str()); }))
+        return 1;
+    const QImage scaled = picture.image().scaledToWidth(width, Qt::SmoothTransformation);
+    return scaled.save(QString::fromStdString(out)) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc >= 4 && std::string(argv[1]) == "--show")
+        return show(argv[2], argv[3], argc > 4 ? std::stoi(argv[4]) : 1600);
     if (argc != 2 && argc != 4) {
         std::fprintf(stderr, "usage: zwp_sheet_gen DATADIR [PART COUNT]\n");
         return 2;

@@ -240,6 +240,37 @@ void balloon(Paper &paper, P centre, int number, P pointsAt)
     paper.text(centre + P{0, 1.1}, std::to_string(number), 3, {HAlign::Centre, VAlign::Baseline});
 }
 
+namespace
+{
+
+// How a cell's text goes into its box: as it is when it fits; a two-language text that
+// does not fit goes on two lines (the English in italics); anything else is condensed
+// down to 60 % of its height rather than running into the next column.
+struct CellText {
+    std::string first, second; // second: the English line of a split text
+    double height = 0;
+};
+
+CellText fitCell(const Paper &paper, double width, const std::string &s, double textHeight, bool bold)
+{
+    const double room = width - 2.4;
+    const double full = paper.textWidth(s, textHeight, bold);
+    if (full <= room)
+        return {s, {}, textHeight};
+    const size_t slash = s.rfind(" / ");
+    if (slash != std::string::npos && paper.lang() == Lang::Both) {
+        CellText t{s.substr(0, slash), s.substr(slash + 3), textHeight};
+        const double wide =
+            std::max(paper.textWidth(t.first, textHeight, bold), paper.textWidth(t.second, textHeight, bold));
+        if (wide > room)
+            t.height = std::max(textHeight * room / wide, textHeight * 0.6);
+        return t;
+    }
+    return {s, {}, std::max(textHeight * room / full, textHeight * 0.6)};
+}
+
+} // namespace
+
 double table(Paper &paper, P topLeft, const std::vector<double> &widths,
              const std::vector<std::vector<std::string>> &rows, double rowHeight, double textHeight)
 {
@@ -248,15 +279,31 @@ double table(Paper &paper, P topLeft, const std::vector<double> &widths,
         total += w;
     double y = topLeft.y;
     for (size_t r = 0; r < rows.size(); ++r) {
-        if (r == 0)
-            paper.rect({topLeft.x, y}, {topLeft.x + total, y + rowHeight}, Weight::Fine, Colour{232, 232, 232});
-        double x = topLeft.x;
+        // A row grows to hold the cells split over two lines.
+        std::vector<CellText> cells;
+        double height = rowHeight;
         for (size_t c = 0; c < widths.size() && c < rows[r].size(); ++c) {
-            paper.text({x + 1.2, y + rowHeight / 2 + textHeight * 0.36}, rows[r][c], textHeight,
-                       {HAlign::Left, VAlign::Baseline}, r == 0);
+            cells.push_back(fitCell(paper, widths[c], rows[r][c], textHeight, r == 0));
+            if (!cells.back().second.empty())
+                height = std::max(height, cells.back().height * 2.3 + 1.2);
+        }
+        if (r == 0)
+            paper.rect({topLeft.x, y}, {topLeft.x + total, y + height}, Weight::Fine, Colour{232, 232, 232});
+        double x = topLeft.x;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            const CellText &t = cells[c];
+            const double mid = y + height / 2;
+            if (t.second.empty()) {
+                paper.text({x + 1.2, mid + t.height * 0.36}, t.first, t.height, {HAlign::Left, VAlign::Baseline},
+                           r == 0);
+            } else {
+                paper.text({x + 1.2, mid - 0.3}, t.first, t.height, {HAlign::Left, VAlign::Baseline}, r == 0);
+                paper.text({x + 1.2, mid + 0.5 + t.height * 0.85}, t.second, t.height * 0.9,
+                           {HAlign::Left, VAlign::Baseline}, r == 0, 0, true);
+            }
             x += widths[c];
         }
-        y += rowHeight;
+        y += height;
         paper.line({topLeft.x, y}, {topLeft.x + total, y}, r == 0 ? Weight::Thin : Weight::Fine);
     }
     paper.rect(topLeft, {topLeft.x + total, y}, Weight::Thin);
@@ -318,7 +365,7 @@ Area drawSheetFrame(Paper &paper, const TitleInfo &info)
     paper.rect({lx, by + 22}, {bx, bottom}, Weight::Thin);
     paper.line({lx, by + 33}, {bx, by + 33}, Weight::Fine);
     paper.text({lx + 1.5, by + 25}, paper.tr("Tervező", "Designed"), 1.8, {HAlign::Left, VAlign::Baseline});
-    paper.text({lx + 1.5, by + 36}, paper.tr("Statikus tervező (ellenőrzés)", "Structural engineer (check)"), 1.8,
+    paper.text({lx + 1.5, by + 36}, paper.tr("Statikus tervező", "Structural engineer"), 1.8,
                {HAlign::Left, VAlign::Baseline});
     paper.text({lx + 1.5, by + 30.5}, "ZWP", 2.6, {HAlign::Left, VAlign::Baseline});
     return {{left + 4, top + 4}, {right - 4, bottom - 4}};

@@ -277,12 +277,12 @@ void drawFrameSheet(Paper &paper, int sheet, const std::string &code, const Fami
         // The pitch.
         paper.text(v.at(W * 0.22, E + T * W * 0.22 + 350), "18,38°", 2.8, {HAlign::Centre, VAlign::Bottom}, false,
                    kPitch);
-        leader(paper, v.at(h / 2, E * 0.45), v.at(-700, E * 0.6), "O: " + fs.columnProfile + " oszlop",
+        leader(paper, v.at(h / 2, E * 0.45), v.at(W * 0.12, E * 0.3), "O: " + fs.columnProfile + " oszlop",
                "O: " + fs.columnProfile + " column");
         leader(paper, v.at(W * 0.3, E + T * W * 0.3 - 150), v.at(W * 0.15, ridge + 700),
                "G: " + fs.rafterProfile + " szarufa", "G: " + fs.rafterProfile + " rafter");
         // The geometry the program derives for this span.
-        const double tx = area.bottomRight.x - 60, ty = area.topLeft.y + 2;
+        const double tx = area.bottomRight.x - 76, ty = area.topLeft.y + 2;
         std::vector<std::vector<std::string>> rows{
             {paper.tr("Adat", "Value"), "mm"},
             {paper.tr("Szélesség", "Width"), std::to_string(static_cast<int>(W))},
@@ -295,7 +295,7 @@ void drawFrameSheet(Paper &paper, int sheet, const std::string &code, const Fami
             {paper.tr("Gerinc-csomólemez", "Apex joint length"), std::to_string(static_cast<int>(m.ridgeJointLength))}};
         if (wide)
             rows.push_back({paper.tr("Vonórúd hossza", "Tie rod length"), std::to_string(m.quarterSpanDistance)});
-        table(paper, {tx, ty}, {40, 18}, rows, 4.6, 2.2);
+        table(paper, {tx, ty}, {58, 18}, rows, 4.6, 2.2);
         return;
     }
 
