@@ -19,8 +19,6 @@ constexpr double kPitch = 18.38;
 const double kTan = std::tan(kPitch * std::numbers::pi / 180);
 constexpr double kInsulation = 100; // mm of mineral wool
 
-std::string stem(const std::string &name) { return name.substr(0, name.rfind('.')); }
-
 struct Detail {
     Paper &paper;
     Area area;
@@ -36,17 +34,12 @@ Detail begin(Paper &paper, const std::string &name, const std::string &hu, const
              const std::string &sub, double x0, double y0, double w, double h)
 {
     TitleInfo info;
-    info.number = stem(name);
     info.titleHu = hu;
     info.titleEn = en;
     info.subtitleHu = sub;
     info.subtitleEn = sub;
-    const double n = fittingScale(w, h, 175, 150);
-    info.scale = scaleText(n);
-    const Area area = drawSheetFrame(paper, info);
-    const double left = area.topLeft.x + 8 + (175 - w / n) / 2;
-    const double bottom = area.topLeft.y + 10 + 150 - (150 - h / n) / 2;
-    Detail d{paper, area, View{{left - x0 / n, bottom + y0 / n}, n}, {}};
+    const DetailPlacement at = startDetailSheet(paper, name, info, x0, y0, w, h);
+    Detail d{paper, at.area, at.view, {}};
     d.parts.push_back({paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
                        paper.tr("Szelvény / anyag", "Section / material")});
     return d;
@@ -292,40 +285,119 @@ void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const
     const bool twin = button == kJointTwinWindow || button == kJointTwinWindowSecond;
     const int trimmer = (name.find("2.wmf") != std::string::npos && gate) || j.wide ? 250 : 200;
     const ProfileDims trim = parseProfile("C" + std::to_string(trimmer) + "-2.0");
-    const std::string what =
-        gate   ? (big ? paper.tr("Kapu 5 m", "Gate 5 m") : paper.tr("Kapu 5 m alatt", "Gate below 5 m"))
-        : twin ? paper.tr("Ikerablak", "Twin window")
-        : name.find("NYIL") == 0 ? paper.tr("Nyílás", "Opening")
-                                 : paper.tr("Ablak", "Window");
-    const std::string cut = vertical ? paper.tr("függőleges metszet", "vertical section")
-                                     : paper.tr("vízszintes metszet", "horizontal section");
-    Detail d =
-        begin(paper, name, what + " – " + (vertical ? "függőleges metszet" : "vízszintes metszet"),
-              what + " – " + (vertical ? "vertical section" : "horizontal section"),
-              what + ", " + cut + ", " + ins + ", " + paper.tr("kiváltó ", "trimmer ") + "C" + std::to_string(trimmer),
-              -600, -700, 1500, 1500);
+    const std::string whatHu = gate                     ? (big ? "Kapu 5 m" : "Kapu 5 m alatt")
+                               : twin                   ? "Ikerablak"
+                               : name.find("NYIL") == 0 ? "Nyílás"
+                                                        : "Ablak";
+    const std::string whatEn = gate                     ? (big ? "Gate 5 m" : "Gate below 5 m")
+                               : twin                   ? "Twin window"
+                               : name.find("NYIL") == 0 ? "Opening"
+                                                        : "Window";
+    const std::string cutHu = vertical ? "függőleges metszet" : "vízszintes metszet";
+    const std::string cutEn = vertical ? "vertical section" : "horizontal section";
+    // The wall's depth: the studs (or frame columns) the opening sits in.
+    const double wd = h;
+    const double trimDepth = trim.depth;
+    Detail d = vertical ? begin(paper, name, whatHu + " – " + cutHu, whatEn + " – " + cutEn,
+                                ins + ", " + paper.tr("kiváltó", "trimmer") + " C" + std::to_string(trimmer), -350,
+                                -700, wd + 800, trimDepth + 1300)
+                        : begin(paper, name, whatHu + " – " + cutHu, whatEn + " – " + cutEn,
+                                ins + ", " + paper.tr("kiváltó", "trimmer") + " C" + std::to_string(trimmer), -600,
+                                -700, 1500, 1500);
     if (vertical) {
-        // Head: the trimmer (doubled for the large gates) over the opening; sill below
-        // for windows.
+        // A section through the wall across the opening, its height broken out: the head
+        // with the trimmer (doubled for the large gates) above, the sill (windows) or the
+        // floor (gates) below. Outside is to the left.
+        const double head = 250, sill = -250;
+        const std::string trackName = "C" + std::to_string(static_cast<int>(wd)) + "-1.5";
+        const ProfileDims track = parseProfile(trackName);
         const int beams = big ? 2 : 1;
         for (int i = 0; i < beams; ++i)
-            drawCSection(paper, d.v, {i * (trim.flange1 + 4.0), 300}, i == 0 ? M{1, 0} : M{-1, 0}, trim);
-        wall(d, -2, 300 - trim.depth / 2.0, 750, h, true, j.insulated);
-        paper.rect(d.v.at(20, 300 - trim.depth / 2.0 - 10), d.v.at(120, 300 - trim.depth / 2.0 - 70), Weight::Medium,
-                   Colour{245, 245, 245});
-        drawFlashing(
-            paper, d.v,
-            {{-2, 300 - trim.depth / 2.0 + 30}, {-60, 300 - trim.depth / 2.0 - 5}, {-60, 300 - trim.depth / 2.0 - 20}});
-        if (!gate) {
-            drawCSection(paper, d.v, {0, -450}, {1, 0}, parseProfile("C100-1.5"));
-            wall(d, -2, -700, -450 + 50, h, true, j.insulated);
-            paper.rect(d.v.at(20, -400), d.v.at(120, -340), Weight::Medium, Colour{245, 245, 245});
-            drawFlashing(paper, d.v, {{140, -390}, {-80, -420}, {-80, -450}});
-        } else {
-            paper.line(d.v.at(-300, -650), d.v.at(500, -650), Weight::Medium);
+            drawCSection(paper, d.v, {i == 0 ? 0.0 : wd, head + trimDepth / 2}, i == 0 ? M{1, 0} : M{-1, 0}, trim);
+        // The wall above the head and below the sill: sheet outside, insulation and
+        // lining inside.
+        const double top = head + trimDepth + 300;
+        drawSheetAlong(paper, d.v, {-2, head + 40}, {-2, top}, Sheeting::Wall);
+        if (j.insulated) {
+            drawInsulation(paper, d.v, {wd + 2, head}, {wd + 2, top}, -kInsulation);
+            paper.polyline(
+                {d.v.at(wd + kInsulation + 6, top), d.v.at(wd + kInsulation + 6, head - 6), d.v.at(90, head - 6)},
+                Weight::Medium);
         }
-        dimension(paper, d.v.at(0, 300 - trim.depth / 2.0), d.v.at(0, 300 + trim.depth / 2.0), 30,
-                  std::to_string(trimmer));
+        // Head flashing over the frame, tucked under the wall sheet.
+        drawFlashing(paper, d.v, {{-2, head + 60}, {-45, head - 2}, {-45, head - 22}});
+        // Window or gate frame below the trimmer, glazing or leaf down to the break.
+        const double frameDepth = gate ? 60 : 70, frameLeft = 10;
+        const auto frame = [&](double y0, double y1) {
+            paper.rect(d.v.at(frameLeft, y0), d.v.at(frameLeft + frameDepth, y1), Weight::Medium,
+                       Colour{245, 245, 245});
+        };
+        frame(head - 60, head - 2);
+        const double glassA = frameLeft + frameDepth * 0.35, glassB = frameLeft + frameDepth * 0.65;
+        for (double gx :
+             gate ? std::vector<double>{frameLeft + 15, frameLeft + 45} : std::vector<double>{glassA, glassB})
+            paper.line(d.v.at(gx, head - 60), d.v.at(gx, 120), Weight::Thin);
+        if (!gate) {
+            frame(sill + 2, sill + 60);
+            for (double gx : {glassA, glassB})
+                paper.line(d.v.at(gx, sill + 60), d.v.at(gx, -120), Weight::Thin);
+            // Sill member, outside sill flashing with its drip, inside sill board.
+            drawCSection(paper, d.v, {wd / 2, sill}, {0, -1}, track);
+            drawFlashing(paper, d.v, {{frameLeft, sill + 8}, {-70, sill - 25}, {-70, sill - 45}});
+            paper.rect(d.v.at(wd, sill), d.v.at(wd + kInsulation + 60, sill - 20), Weight::Medium,
+                       Colour{235, 235, 235});
+            const double bottom = -650;
+            drawSheetAlong(paper, d.v, {-2, bottom}, {-2, sill - 30}, Sheeting::Wall);
+            if (j.insulated) {
+                drawInsulation(paper, d.v, {wd + 2, bottom}, {wd + 2, sill - 22}, -kInsulation);
+                paper.line(d.v.at(wd + kInsulation + 6, bottom), d.v.at(wd + kInsulation + 6, sill - 22),
+                           Weight::Medium);
+            }
+        } else {
+            // The gate runs down to the floor slab with its seal.
+            drawConcrete(paper, d.v,
+                         {{-300, sill - 200}, {wd + 350, sill - 200}, {wd + 350, sill - 400}, {-300, sill - 400}});
+            paper.rect(d.v.at(frameLeft, sill - 200), d.v.at(frameLeft + frameDepth, sill - 160), Weight::Medium,
+                       Colour{245, 245, 245});
+            for (double gx : {frameLeft + 15, frameLeft + 45})
+                paper.line(d.v.at(gx, sill - 160), d.v.at(gx, -120), Weight::Thin);
+        }
+        // The break across the opening's height.
+        for (double y : {120.0, -120.0}) {
+            std::vector<P> zig;
+            for (int i = 0; i <= 8; ++i)
+                zig.push_back(d.v.at(-80 + (wd + 240) * i / 8.0, y + (i % 2 ? 12.0 : -12.0)));
+            paper.polyline(zig, Weight::Fine);
+        }
+        dimension(paper, d.v.at(wd + 220, head), d.v.at(wd + 220, head + trimDepth), -4, std::to_string(trimmer));
+        const auto mark = [&](int k, M at, M centre) {
+            balloon(paper, d.v.at(centre.x, centre.y), k, d.v.at(at.x, at.y));
+        };
+        const double side = -260;
+        mark(1, {wd * 0.5, head + trimDepth * 0.5}, {wd + 330, head + trimDepth + 250});
+        mark(2, {frameLeft + frameDepth / 2, head - 30}, {wd + 330, head - 120});
+        mark(3, {-30, head + 20}, {side, head + 80});
+        mark(4, {-12, top - 150}, {side, top - 150});
+        if (!gate) {
+            mark(5, {wd / 2, sill - 15}, {wd + 330, sill - 150});
+            mark(6, {-40, sill - 14}, {side, sill - 60});
+        }
+        if (j.insulated)
+            mark(gate ? 5 : 7, {wd + 50, top - 200}, {wd + 330, top - 100});
+        d.part(big ? "Kiváltó gerenda, kettőzött" : "Kiváltó gerenda", big ? "Trimmer beam, doubled" : "Trimmer beam",
+               "C" + std::to_string(trimmer) + "-2.0");
+        d.part(gate ? "Kapu tok" : "Ablak tok", gate ? "Gate frame" : "Window frame",
+               paper.tr("gyártó szerint", "per maker"));
+        d.part("Szemöldök szegély", "Head flashing", "0,5 mm");
+        d.part("Falburkolat", "Wall sheet", "0,5 mm");
+        if (!gate) {
+            d.part("Parapet elem", "Sill member", trackName);
+            d.part("Külső könyöklő", "Outer sill flashing", "0,5 mm");
+        }
+        if (j.insulated)
+            d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+        end(d, j.insulated);
+        return;
     } else {
         // Jamb in plan: the doubled column (or, between twin windows, the mullion pair).
         const double x = 0;

@@ -38,17 +38,12 @@ Sheet start(Paper &paper, const std::string &name, const std::string &hu, const 
             const std::string &subHu, const std::string &subEn, double x0, double y0, double w, double h)
 {
     TitleInfo info;
-    info.number = stem(name);
     info.titleHu = hu;
     info.titleEn = en;
     info.subtitleHu = subHu;
     info.subtitleEn = subEn;
-    const double n = fittingScale(w, h, 175, 150);
-    info.scale = scaleText(n);
-    const Area area = drawSheetFrame(paper, info);
-    const double left = area.topLeft.x + 8 + (175 - w / n) / 2;
-    const double bottom = area.topLeft.y + 10 + 150 - (150 - h / n) / 2;
-    Sheet s{paper, area, View{{left - x0 / n, bottom + y0 / n}, n}, {}};
+    const DetailPlacement at = startDetailSheet(paper, name, info, x0, y0, w, h);
+    Sheet s{paper, at.area, at.view, {}};
     s.parts.push_back({paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
                        paper.tr("Szelvény / méret", "Section / size"), paper.tr("db", "pcs")});
     return s;
@@ -97,6 +92,9 @@ void frameJoint(Paper &paper, int button, const std::string &name, const Family 
                                    {h * 2.6, h * 1.35 + h * 2.6 * kTan},
                                    {-h / 2, h * 0.9}};
         drawPlate(paper, s.v, plate);
+        const M rafterFrom = a + M{h / 2, h / 2 / std::cos(kPitch * std::numbers::pi / 180)};
+        drawMemberBehind(paper, s.v, {0, -h * 3}, {0, top + h * 0.2}, h);
+        drawMemberBehind(paper, s.v, rafterFrom, b, raf.depth);
         const int inColumn = count / 2, inRafter = count - inColumn;
         for (M m : fastenerGrid({0, -h * 1.7}, {0, -h * 0.1}, h * 0.55, inColumn, 2))
             wide ? drawBolt(paper, s.v, m) : drawScrew(paper, s.v, m);
@@ -107,6 +105,14 @@ void frameJoint(Paper &paper, int button, const std::string &name, const Family 
         paper.text(s.v.at(h * 2.2, -h * 0.6),
                    std::to_string(inColumn) + " + " + std::to_string(inRafter) + " × " + fastener, 2.6,
                    {HAlign::Left, VAlign::Baseline});
+        const auto mark = [&](int k, M at, M centre) {
+            balloon(paper, s.v.at(centre.x, centre.y), k, s.v.at(at.x, at.y));
+        };
+        mark(1, {-h * 0.3, -h * 2.6}, {-h * 1.3, -h * 2.3});
+        mark(2, b - along(kPitch, h * 0.6), b + M{-h * 0.6, h * 0.9});
+        mark(3, {-h * 0.3, h * 0.5}, {-h * 1.3, h * 1.0});
+        if (const auto first = fastenerGrid({0, -h * 1.7}, {0, -h * 0.1}, h * 0.55, inColumn, 2); !first.empty())
+            mark(4, first.front(), {-h * 1.3, -h * 1.2});
         s.part("Oszlop", "Column", fs.columnProfile, "1");
         s.part("Szarufa", "Rafter", fs.rafterProfile, "1");
         s.part("Csomólemez", "Gusset plate", "S235, Zn", "2");

@@ -77,6 +77,13 @@ void drawMember(Paper &paper, const View &v, M a, M b, double depth, double flan
     paper.axis(at(v, a - unitOf(b - a) * 30), at(v, b + unitOf(b - a) * 30));
 }
 
+void drawMemberBehind(Paper &paper, const View &v, M a, M b, double depth)
+{
+    const M n = leftOf(b - a) * (depth / 2);
+    paper.dashed(at(v, a + n), at(v, b + n), Weight::Thin);
+    paper.dashed(at(v, a - n), at(v, b - n), Weight::Thin);
+}
+
 void drawPlate(Paper &paper, const View &v, const std::vector<M> &outline)
 {
     paper.polygon(onPaper(v, outline), Weight::Medium, kPlateGrey);
@@ -196,6 +203,20 @@ double fittingScale(double modelWidth, double modelHeight, double paperWidth, do
         if (modelWidth / n <= paperWidth && modelHeight / n <= paperHeight)
             return n;
     return 200;
+}
+
+DetailPlacement startDetailSheet(Paper &paper, const std::string &fileName, TitleInfo info, double x0, double y0,
+                                 double w, double h)
+{
+    // Above the title block, left of the parts list.
+    constexpr double kWidth = 175, kHeight = 128;
+    info.number = fileName.substr(0, fileName.rfind('.'));
+    const double n = fittingScale(w, h, kWidth, kHeight);
+    info.scale = scaleText(n);
+    const Area area = drawSheetFrame(paper, info);
+    const double left = area.topLeft.x + 8 + (kWidth - w / n) / 2;
+    const double bottom = area.topLeft.y + 10 + kHeight - (kHeight - h / n) / 2;
+    return {area, View{{left - x0 / n, bottom + y0 / n}, n}};
 }
 
 std::string scaleText(double n) { return "1:" + std::to_string(static_cast<int>(n)); }

@@ -30,6 +30,8 @@ void drawCSection(Paper &paper, const View &v, M at, M facing, const ProfileDims
 // A member seen on its web between two points of its centre line: the outline and the
 // flange edges.
 void drawMember(Paper &paper, const View &v, M a, M b, double depth, double flange = 0);
+// The outline of a member hidden behind a plate, as dashed lines.
+void drawMemberBehind(Paper &paper, const View &v, M a, M b, double depth);
 // A plate seen face-on (light grey, outlined).
 void drawPlate(Paper &paper, const View &v, const std::vector<M> &outline);
 // Fasteners seen along their axis: M12 bolts with washers, self-drilling screws.
@@ -51,6 +53,16 @@ void drawInsulation(Paper &paper, const View &v, M a, M b, double thickness);
 void drawConcrete(Paper &paper, const View &v, const std::vector<M> &outline);
 // A flashing (a bent sheet) along the points, drawn as a heavy line.
 void drawFlashing(Paper &paper, const View &v, const std::vector<M> &points);
+
+// A detail sheet's frame and title block (the number is the file name without its
+// extension), and the view that centres a model box of w x h mm, lower-left corner
+// (x0, y0), at the largest usual scale in the drawing area left of the parts list.
+struct DetailPlacement {
+    Area area;
+    View view;
+};
+DetailPlacement startDetailSheet(Paper &paper, const std::string &fileName, TitleInfo info, double x0, double y0,
+                                 double w, double h);
 
 // The largest of the usual scales 1:n at which a model box fits the paper box.
 double fittingScale(double modelWidth, double modelHeight, double paperWidth, double paperHeight);
