@@ -1,7 +1,7 @@
 // Showing a statics sheet or a joint picture: the file read, a metafile played at four
 // times its size onto the raster picture (or a bitmap decoded) and the picture brought
 // to one byte a pixel, as the plan documentation and joints frames do before showing it.
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/document_sheet.h"
 
 #include <QImage>

@@ -5,7 +5,7 @@
 #include "drawings/metafile.h"
 
 #include "base/files.h"
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "lang/language.h"
 #include "wmf_canvas.h"

@@ -5,7 +5,7 @@
 #include "drawings/sheet_names.h"
 
 #include "base/files.h"
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "model/panel_handlers.h"
 #include "model/profiles.h"

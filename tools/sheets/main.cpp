@@ -11,7 +11,7 @@
 #include "wmf_canvas.h"
 
 #include "base/files.h"
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/document_sheet.h"
 
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "ui/widgets/message_boxes.h"
 
 #include "base/files.h"
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/dxf_writer.h"
 #include "drawings/plan.h"
 #include "drawings/sheet_names.h"

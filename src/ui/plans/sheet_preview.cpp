@@ -2,7 +2,7 @@
 
 #include "ui/widgets/message_boxes.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/document_sheet.h"
 
 namespace zwp::ui
