@@ -2,7 +2,11 @@
 
 #include "base/strings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <vector>
 
 namespace zwp
 {
@@ -28,6 +32,22 @@ std::string resolveFontFamily(std::string_view family)
         if (equalsIgnoreCase(family, s.name))
             return s.installed;
     return std::string(family);
+}
+
+void Canvas::ellipse(Point a, Point b, const Pen &pen, const Brush &brush)
+{
+    const double cx = (a.x + b.x) / 2.0, cy = (a.y + b.y) / 2.0;
+    const double rx = std::abs(b.x - a.x) / 2.0, ry = std::abs(b.y - a.y) / 2.0;
+    // Enough corners that no edge is longer than about two pixels.
+    const int n = std::clamp(static_cast<int>(std::max(rx, ry) * 3), 8, 720);
+    std::vector<Point> points;
+    points.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * std::numbers::pi * i / n;
+        points.push_back({static_cast<int>(std::lround(cx + rx * std::cos(t))),
+                          static_cast<int>(std::lround(cy + ry * std::sin(t)))});
+    }
+    polygon(points, pen, brush);
 }
 
 } // namespace zwp

@@ -121,6 +121,9 @@ class Canvas
     virtual void rectangle(Point a, Point b, const Pen &pen, const Brush &brush) = 0;
     // The same area as rectangle(), filled with a colour and no outline.
     virtual void fillRect(Point a, Point b, Colour colour) = 0;
+    // The ellipse inscribed in the rectangle between two corners, filled with the brush
+    // and outlined with the pen. Surfaces without ellipses draw it as a polygon.
+    virtual void ellipse(Point a, Point b, const Pen &pen, const Brush &brush);
 
     // Text on a transparent background; the alignment is taken along the rotated baseline.
     virtual void text(Point at, std::string_view utf8, const FontSpec &font, TextAlign align = {}) = 0;

@@ -129,6 +129,14 @@ void RecordingCanvas::fillRect(Point a, Point b, Colour colour)
     c.colour = colour;
 }
 
+void RecordingCanvas::ellipse(Point a, Point b, const Pen &pen, const Brush &brush)
+{
+    DrawCall &c = record(DrawKind::Ellipse);
+    c.points = {a, b};
+    c.pen = pen;
+    c.brush = brush;
+}
+
 void RecordingCanvas::text(Point at, std::string_view utf8, const FontSpec &font, TextAlign align)
 {
     DrawCall &c = record(DrawKind::Text);

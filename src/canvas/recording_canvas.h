@@ -11,11 +11,11 @@
 namespace zwp
 {
 
-enum class DrawKind { Reset, LoadPicture, Line, Polyline, Polygon, Rectangle, FillRect, Text };
+enum class DrawKind { Reset, LoadPicture, Line, Polyline, Polygon, Rectangle, FillRect, Text, Ellipse };
 
 struct DrawCall {
     DrawKind kind = DrawKind::Line;
-    std::vector<Point> points; // line: the two ends; rectangle, fillRect: the corners as given
+    std::vector<Point> points; // line: the two ends; rectangle, fillRect, ellipse: the corners as given
     Pen pen;
     Brush brush;
     Colour colour;    // fillRect colour, reset fill
@@ -42,6 +42,7 @@ class RecordingCanvas final : public Canvas
     void polygon(std::span<const Point> points, const Pen &pen, const Brush &brush) override;
     void rectangle(Point a, Point b, const Pen &pen, const Brush &brush) override;
     void fillRect(Point a, Point b, Colour colour) override;
+    void ellipse(Point a, Point b, const Pen &pen, const Brush &brush) override;
     void text(Point at, std::string_view utf8, const FontSpec &font, TextAlign align = {}) override;
     TextMetrics measureText(std::string_view utf8, const FontSpec &font) const override;
 

@@ -1,6 +1,7 @@
 #include "drawings/sheet_names.h"
 
 #include "base/files.h"
+#include "model/design.h"
 
 #include <cstddef>
 
@@ -28,6 +29,11 @@ size_t startOfCharFromEnd(std::string_view s, int n)
 }
 
 } // namespace
+
+SheetDesign sheetDesignOf(const Design &design, int languageIndex)
+{
+    return {languageIndex, design.model.wideSpan, design.model.frameSizes.frameTypeCode};
+}
 
 std::string staticsSheetPath(int sheet, const SheetDesign &design, const std::string &dataDir,
                              const FileExistsFn &exists)

@@ -20,6 +20,10 @@ struct SheetDesign {
     std::string frameTypeCode; // e.g. "S4006035"; empty before the first bill of materials
 };
 
+struct Design;
+// The sheet choice of a design whose bill of materials has run, in a language.
+SheetDesign sheetDesignOf(const Design &design, int languageIndex);
+
 // The full path of statics sheet 1..4 in `dataDir`. Sheets 1 and 2 fall back to the
 // Hungarian file when the English one is missing; sheets 3 and 4 are named after the
 // frame type: metafiles per language for wide spans, one bitmap for narrow ones.

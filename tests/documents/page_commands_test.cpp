@@ -90,3 +90,23 @@ TEST_F(PageCommands, WrongUsageAndMissingPictures)
 }
 
 } // namespace
+
+TEST_F(PageCommands, PreviewNeedsItsBlankSheet)
+{
+    const std::string png = (dir / "section.png").string();
+    CommandRun drawn = zwp("preview " + quoted(design) + " section " + quoted(png));
+    ASSERT_EQ(drawn.status, 0) << drawn.output;
+    QImage page(QString::fromStdString(png));
+    EXPECT_EQ(page.width(), 1754); // the landscape blank sheet of the runnable tree
+    EXPECT_EQ(page.height(), 1240);
+
+    const fs::path empty = dir / "no-sheets";
+    fs::create_directories(empty);
+    const std::string missing = (dir / "missing.png").string();
+    CommandRun failed =
+        zwp("preview " + quoted(design) + " groundplan " + quoted(missing) + " --data-dir " + quoted(empty.string()));
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find("Hiányzó fájl:" + (empty / "plain_po.bmp").string()), std::string::npos)
+        << failed.output;
+    EXPECT_FALSE(fs::exists(missing));
+}

@@ -6,6 +6,7 @@
 
 #include "canvas/qt/qt_canvas.h"
 #include "drawings/plan.h"
+#include "lang/texts.h"
 
 #include <map>
 #include <memory>
@@ -22,9 +23,6 @@ struct PreviewOptions {
     std::string out;
     int scale = 100;
 };
-
-// A4 at 150 dots per inch, for a data folder without the blank sheets.
-constexpr int kSheetLong = 1754, kSheetShort = 1240;
 
 } // namespace
 
@@ -49,9 +47,10 @@ void addPreviewCommand(CLI::App &app, const CommonOptions &common)
         // The blank sheet of the data folder gives the picture its size: portrait for the
         // ground plan, landscape for the others.
         const bool portrait = view == PlanView::GroundPlan;
-        const std::string &dataDir = run.session().dataDir();
-        QtCanvas canvas(portrait ? kSheetShort : kSheetLong, portrait ? kSheetLong : kSheetShort);
-        canvas.loadPicture(dataDir + (portrait ? "/plain_po.bmp" : "/plain_la.bmp"));
+        const std::string sheet = run.session().dataDir() + (portrait ? "/plain_po.bmp" : "/plain_la.bmp");
+        QtCanvas canvas;
+        if (!canvas.loadPicture(sheet))
+            throw DataError(Text(TextRow::MissingFile) + sheet);
         paintPlanPreview(design, view, canvas, o->scale);
         std::string error;
         if (!canvas.save(o->out, &error))

@@ -1,0 +1,36 @@
+// Showing a statics sheet or a joint picture: the file read, a metafile played at four
+// times its size onto the raster picture (or a bitmap decoded) and the picture brought
+// to one byte a pixel, as the plan documentation and joints frames do before showing it.
+#include "canvas/qt/qt_canvas.h"
+#include "drawings/document_sheet.h"
+
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+
+using namespace zwp;
+
+void showSheet(benchmark::State &state, const std::string &name)
+{
+    const std::string path = std::string(ZWP_STAGE_DIR) + "/data/" + name;
+    for (auto _ : state) {
+        QtCanvas picture;
+        if (!LoadDocumentSheet(picture, path, [&](const std::string &) { state.SkipWithError("missing sheet"); }))
+            break;
+        const QImage grey = picture.image().convertToFormat(QImage::Format_Grayscale8);
+        benchmark::DoNotOptimize(grey.constBits());
+    }
+}
+
+BENCHMARK_CAPTURE(showSheet, statics_sheet_1, std::string("stat-1.wmf"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(showSheet, wide_frame_sheet_3, std::string("SFHN1302604018-3.wmf"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(showSheet, wide_eaves_detail, std::string("E-H-30-TR.wmf"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(showSheet, narrow_frame_sheet, std::string("S5006030_1.bmp"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(showSheet, narrow_knee_joint, std::string("os20-12.bmp"))->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,22 @@
+#include "ui/plans/sheet_preview.h"
+
+#include "ui/widgets/message_boxes.h"
+
+#include "canvas/qt/qt_canvas.h"
+#include "drawings/document_sheet.h"
+
+namespace zwp::ui
+{
+
+bool showSheetFile(QWidget *parent, const std::string &path, const SheetPreview &preview)
+{
+    QtCanvas picture;
+    if (!LoadDocumentSheet(picture, path,
+                           [parent](const std::string &m) { errorBox(parent, QString::fromStdString(m)); }))
+        return false;
+    if (preview.show)
+        preview.show(picture.image().convertToFormat(QImage::Format_Grayscale8), QString::fromStdString(path));
+    return true;
+}
+
+} // namespace zwp::ui
