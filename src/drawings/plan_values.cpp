@@ -100,4 +100,6 @@ int frontInnerFace(const PlanValues &v) { return v.frontDepth ? v.frontDepth * 1
 
 int backInnerFace(const PlanValues &v) { return v.backDepth ? v.O - v.backDepth * 1000 - v.U / 2 : v.O - v.V; }
 
+int innerWidth(const PlanValues &v) { return v.N - 2 * v.fd - 50; }
+
 } // namespace zwp

@@ -95,6 +95,10 @@ struct MainFrame {
     bool operator==(const MainFrame &) const = default;
 };
 
+// The way a frame faces along the building: -1 for a frame turned toward the front end
+// (`lastSide`), else +1. Its column sections are turned by it in every view.
+inline int frameSign(const MainFrame &f) { return f.lastSide ? -1 : 1; }
+
 // One bracing member.
 struct tRacs2 {
     double startV = 0;
@@ -198,7 +202,9 @@ struct BuildingModel {
     std::vector<TOldalTrap> cladding;
 
     // User data kept in the model.
-    std::array<std::string, 4> fieldMarks; // walls 1..4 at [0..3]; '0' none, '1' window, '2' door
+    // Walls 1..4 at [0..3]; one byte a field, as in the project file: '0' none, '1' window,
+    // '2' door (another byte marks nothing).
+    std::array<std::string, 4> fieldMarks;
     std::vector<tmodul> openings;
 
     FrameSizes frameSizes;
