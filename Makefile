@@ -11,6 +11,7 @@ all: build
 
 deps:
 	@./scripts/install-deps.sh
+	@./scripts/install-node-tools.sh
 
 $(BUILD)/Makefile: CMakeLists.txt
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)

@@ -15,6 +15,8 @@ PACKAGES=(
   python3 python3-ezdxf gnumeric
   clang-format
 )
+# glTF export of the 3D model; its tests run the Khronos validator on node (a node that brings its own npm is kept)
+PACKAGES+=(libtinygltf-dev); command -v npm >/dev/null || PACKAGES+=(nodejs npm)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -31,5 +31,6 @@ void addPictureCommand(CLI::App &app, const CommonOptions &common);
 void addQuoteCommand(CLI::App &app, const CommonOptions &common);
 void addOrderCommand(CLI::App &app, const CommonOptions &common);
 void addBomCommand(CLI::App &app, const CommonOptions &common);
+void addGltfCommand(CLI::App &app, const CommonOptions &common);
 
 } // namespace zwp::cli

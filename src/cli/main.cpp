@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     addQuoteCommand(app, common);
     addOrderCommand(app, common);
     addBomCommand(app, common);
+    addGltfCommand(app, common);
 
 
     try {

@@ -1,0 +1,46 @@
+// Recording the whole 3D scene of the largest design with every layer on: what a change
+// of the design or the view costs before the renderer only redraws buffers.
+#include "largest_design.h"
+
+#include "view3d/gltf_export.h"
+#include "view3d/scene.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+using namespace zwp;
+
+view3d::View3dState everyLayerOn(const Design &d)
+{
+    view3d::View3dState v;
+    view3d::resetCamera(v, d.model);
+    view3d::applyQualityPreset(v.settings, 1); // trees, sky, ground textures
+    return v;
+}
+
+void BM_RecordLargestScene(benchmark::State &state)
+{
+    const Design d = bench::largestDesign();
+    const view3d::View3dState v = everyLayerOn(d);
+    size_t vertices = 0;
+    for (auto _ : state) {
+        view3d::RecordedScene scene = view3d::RecordScene(d, v);
+        vertices = scene.geometry.vertices.size();
+        benchmark::DoNotOptimize(scene);
+    }
+    state.counters["vertices"] = static_cast<double>(vertices);
+}
+BENCHMARK(BM_RecordLargestScene)->Unit(benchmark::kMillisecond);
+
+void BM_GltfOfLargestDesign(benchmark::State &state)
+{
+    const Design d = bench::largestDesign();
+    const view3d::RecordedScene scene = view3d::RecordScene(d, everyLayerOn(d));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view3d::gltfBinary(scene.geometry, {true, true}));
+}
+BENCHMARK(BM_GltfOfLargestDesign)->Unit(benchmark::kMillisecond);
+
+} // namespace
