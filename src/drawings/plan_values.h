@@ -35,9 +35,6 @@ struct PlanValues {
 
 PlanValues planValues(const Design &design);
 
-// The integer in the eaves overhang list's text, 0 when the text is not a number.
-int overhangNumber(const std::string &text);
-
 // Frame k of the frame list stands at this distance from the building's front end.
 int frameLine(const PlanValues &v, int k, int lastFrame);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ namespace zwp
 inline constexpr long double kRoofPitchDeg = 18.38L;
 inline constexpr long double kRoofPitchRadL = 0.32079151651655777623L;
 inline constexpr double kRoofPitchRad = static_cast<double>(kRoofPitchRadL);
+
+// How far the roof rises over a horizontal run, in the run's unit: the ridge stands
+// roofRise(width / 2) above the eaves.
+inline long double roofRise(long double run) { return std::tan(kRoofPitchRadL) * run; }
 
 // Walls: 1 front end wall, 2 side wall, 3 back end wall, 4 other side wall.
 enum Wall : int { kFrontWall = 1, kSideWall = 2, kBackWall = 3, kOtherSideWall = 4 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zwp
@@ -119,6 +120,9 @@ struct Panel {
     ComboBox &box(PanelBox which);
     const ComboBox &box(PanelBox which) const;
 };
+
+// The number an eaves overhang text shows, mm ("300"); 0 when it shows none or no number.
+int overhangNumber(std::string_view text);
 
 // The filled-in fields of the price quotation and the order form, kept with the design.
 struct DocumentFields {
