@@ -14,6 +14,11 @@ PACKAGES=(
   xvfb xauth
   python3 python3-ezdxf gnumeric
   clang-format
+  clang libclang-rt-dev # make fuzz: libFuzzer with the address and undefined-behaviour sanitizers
+  # the SZDD compressor that packs some files of the distribution, and the menu entry checker
+  mscompress desktop-file-utils
+  # Qt's own dialog texts in Hungarian for the installer and the uninstaller
+  qt6-translations-l10n
 )
 # glTF export of the 3D model; its tests run the Khronos validator on node (a node that brings its own npm is kept)
 PACKAGES+=(libtinygltf-dev); command -v npm >/dev/null || PACKAGES+=(nodejs npm)

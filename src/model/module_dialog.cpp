@@ -33,7 +33,7 @@ double within(double value, double low, double high) { return std::max(low, std:
 
 } // namespace
 
-ModuleDialog::ModuleDialog(Design &design, RecalcHooks hooks) : design_(design), hooks_(std::move(hooks)) {}
+ModuleDialog::ModuleDialog(Design &design, const RecalcHooks &hooks) : design_(design), hooks_(hooks) {}
 
 bool ModuleDialog::endWall() const { return !isSideWall(wall_); }
 

@@ -44,7 +44,7 @@ struct ProjectTest : testing::Test {
     std::filesystem::path dir;
     SettingsStore store{""};
     PanelEnv env;
-    std::vector<std::string> errors;
+    MessageLog errors;
 
     void SetUp() override
     {
@@ -55,7 +55,7 @@ struct ProjectTest : testing::Test {
         std::filesystem::create_directories(dir / "registry");
         store = SettingsStore((dir / "registry").string());
         env.store = &store;
-        env.showError = [this](const std::string &m) { errors.push_back(m); };
+        env.messages = &errors;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -295,8 +295,8 @@ TEST_F(ProjectTest, CheckSignature)
     EXPECT_FALSE(CheckProjectFile(bad, env));
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(CheckProjectFile((dir / "missing.ZWP").string(), env));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Hiba történt betöltéskor!");
+    ASSERT_EQ(errors.texts().size(), 1u);
+    EXPECT_EQ(errors.texts()[0], "Hiba történt betöltéskor!");
 }
 
 TEST_F(ProjectTest, FailedSaveKeepsThePreviousFile)
@@ -320,8 +320,8 @@ TEST_F(ProjectTest, FailedSaveKeepsThePreviousFile)
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(d.model.modified);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Error reported while saving! Project not saved.");
+    ASSERT_EQ(errors.texts().size(), 1u);
+    EXPECT_EQ(errors.texts()[0], "Error reported while saving! Project not saved.");
     EXPECT_EQ(*readFile(path), "ZWP2\r\nprevious\r\n");
     size_t files = 0;
     for ([[maybe_unused]] auto &e : std::filesystem::directory_iterator(dir))
@@ -333,7 +333,7 @@ TEST_F(ProjectTest, SaveIntoAMissingFolderFails)
 {
     Design d = fresh();
     EXPECT_FALSE(SaveProject(d, (dir / "no" / "such.ZWP").string(), env));
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.texts().size(), 1u);
 }
 
 TEST_F(ProjectTest, TruncatedFilesGiveTheLoadError)
@@ -343,7 +343,7 @@ TEST_F(ProjectTest, TruncatedFilesGiveTheLoadError)
         SCOPED_TRACE(keep);
         errors.clear();
         const Design d = loaded(joinLines({lines.begin(), lines.begin() + keep}), false);
-        EXPECT_EQ(errors, std::vector<std::string>{"Hiba történt betöltéskor!"});
+        EXPECT_EQ(errors.texts(), std::vector<std::string>{"Hiba történt betöltéskor!"});
         EXPECT_TRUE(d.model.openings.empty());
     }
     // Without the final line end the last value is still there.
@@ -382,7 +382,7 @@ TEST_F(ProjectTest, GarbageInAnyFormattedLineGivesTheLoadError)
                 EXPECT_TRUE(errors.empty());
             } else {
                 EXPECT_FALSE(ok);
-                EXPECT_EQ(errors.size(), 1u);
+                EXPECT_EQ(errors.texts().size(), 1u);
             }
         }
     }
@@ -465,6 +465,35 @@ TEST_F(ProjectTest, ForeignValuesAcceptedAndRefused)
             EXPECT_TRUE(d.model.openings.empty());
         }
     }
+}
+
+TEST_F(ProjectTest, VariantsMustLeaveThreeMetresClosed)
+{
+    std::vector<std::string> lines = linesOf(projectFileText(sample()));
+    lines[25] = "3";                                          // open bay 4
+    lines[26] = "7";                                          // recessed 4
+    EXPECT_TRUE(loaded(joinLines(lines)).model.backRecessed); // 12 − 8 = 4
+    lines[24] = "1000";
+    errors.clear();
+    loaded(joinLines(lines), false); // 10 − 8 = 2
+    EXPECT_EQ(errors.texts().size(), 1u);
+}
+
+TEST_F(ProjectTest, OverlappingOpeningsAreRejected)
+{
+    std::vector<std::string> lines = linesOf(projectFileText(sample()));
+    // Move the gate onto wall 2 over the door's field.
+    lines[86] = "2";
+    lines[90] = "2";
+    lines[91] = "5";
+    errors.clear();
+    Design d = fresh();
+    EXPECT_FALSE(LoadProjectText(d, joinLines(lines), env));
+    lines[90] = "5";
+    lines[91] = "8";
+    Design e = fresh();
+    EXPECT_TRUE(LoadProjectText(e, joinLines(lines), env));
+    EXPECT_EQ(e.model.openings.size(), 2u);
 }
 
 TEST_F(ProjectTest, LineEndsOtherThanCrLfAreRead)
