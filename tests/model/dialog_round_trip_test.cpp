@@ -85,7 +85,7 @@ class DialogRoundTrip : public ::testing::Test
         setLanguageIndex(1);
         resetDictionary();
         env.store = &store;
-        env.showError = [this](const std::string &m) { errors.push_back(m); };
+        env.messages = &messages;
     }
 
     Design randomDesign(Typist &t)
@@ -110,8 +110,18 @@ class DialogRoundTrip : public ::testing::Test
     }
 
     SettingsStore store{testing::TempDir() + "zwp-no-registry"}; // no stored defaults
+    // Every question is answered at random by the typist of the round.
+    class RandomAnswers : public MessageLog
+    {
+      public:
+        Answer question(const std::string &text, QuestionButtons buttons) override
+        {
+            MessageLog::question(text, buttons);
+            return typist && typist->below(2) == 0 ? Answer::Yes : Answer::No;
+        }
+        Typist *typist = nullptr;
+    } messages;
     PanelEnv env;
-    std::vector<std::string> errors;
 };
 
 TEST_F(DialogRoundTrip, EveryDesignTheDialogLeavesOpensAgain)
@@ -122,10 +132,10 @@ TEST_F(DialogRoundTrip, EveryDesignTheDialogLeavesOpensAgain)
         std::ostringstream log;
         Typist t{rng, log};
         Design d = randomDesign(t);
+        messages.typist = &t;
         PictureCallbacks callbacks;
         callbacks.showDialog = [&t](ModuleDialog &dlg) { t.fill(dlg); };
-        callbacks.confirm = [&t](const std::string &) { return t.below(2) == 0; };
-        PictureController picture(d, callbacks);
+        PictureController picture(d, callbacks, env);
         for (int drag = 2 + t.below(10); drag > 0; --drag) {
             const int wall = 1 + t.below(4);
             // One field past the wall's end now and then: the picture's very edge.
@@ -143,9 +153,9 @@ TEST_F(DialogRoundTrip, EveryDesignTheDialogLeavesOpensAgain)
         const std::string saved = projectFileText(d);
         Design e;
         NewDesign(e, env);
-        errors.clear();
+        messages.clear();
         ASSERT_TRUE(LoadProjectText(e, saved, env));
-        EXPECT_TRUE(errors.empty());
+        EXPECT_TRUE(messages.texts(MessageKind::Error).empty());
         test::expectSameDerivedModel(e.model, d.model);
         EXPECT_EQ(projectFileText(e), saved);
         for (const tmodul &o : d.model.openings) {

@@ -461,7 +461,7 @@ TEST_F(ProjectTest, ForeignValuesAcceptedAndRefused)
             if (c.check)
                 c.check(d);
         } else {
-            EXPECT_EQ(errors, std::vector<std::string>{"Hiba történt betöltéskor!"});
+            EXPECT_EQ(errors.texts(), std::vector<std::string>{"Hiba történt betöltéskor!"});
             EXPECT_TRUE(d.model.openings.empty());
         }
     }
