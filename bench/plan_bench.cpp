@@ -4,7 +4,7 @@
 // picture, and the openings picture of the panel.
 #include "largest_design.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/openings_picture.h"
 #include "drawings/plan.h"
 #include "lang/language.h"

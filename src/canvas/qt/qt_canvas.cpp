@@ -1,9 +1,9 @@
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 
 #include "base/files.h"
 #include "base/numeric.h"
 #include "base/strings.h"
-#include "canvas/gui_app.h"
+#include "canvas/qt/gui_app.h"
 
 #include <QBuffer>
 #include <QFontMetrics>
