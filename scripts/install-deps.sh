@@ -17,7 +17,7 @@ PACKAGES=(
   clang libclang-rt-dev # make fuzz: libFuzzer with the address and undefined-behaviour sanitizers
   # the SZDD compressor that packs some files of the distribution, and the menu entry checker
   mscompress desktop-file-utils
-  # Qt's own dialog texts in Hungarian for the installer and the uninstaller
+  # Qt's own dialog and button texts in the program's languages (installer, uninstaller, desktop program)
   qt6-translations-l10n
 )
 # glTF export of the 3D model; its tests run the Khronos validator on node (a node that brings its own npm is kept)

@@ -4,6 +4,7 @@
 #include "ui/app/link_caption.h"
 #include "ui/app/main_window.h"
 #include "ui/app/pictures.h"
+#include "ui/app/toolkit_texts.h"
 #include "ui/app/windows.h"
 #include "ui/bom/grid_frame.h"
 #include "ui/documents/order_frame.h"
@@ -15,9 +16,10 @@
 #include "ui/plans/plan_frame.h"
 #include "ui/view3d/cam_form.h"
 
-#include "base/paths.h"
 #include "lang/dictionary.h"
+#include "lang/language.h"
 #include "lang/texts.h"
+#include "project/session.h"
 #include "screen/navigation.h"
 
 #include <QLabel>
@@ -41,9 +43,12 @@ void paint(QLabel *label, const char *blank, const QString &caption, int size)
 
 void ApplyLanguage(Windows &w)
 {
-    LoadDictionary(programDir());
+    // The language's dictionary and data directory.
+    w.form1->session().setLanguage(languageIndex());
     // The character set of the language needs no step here: Qt's fonts are Unicode and
-    // the fonts shipped with the program cover Latin and Cyrillic alike.
+    // the fonts shipped with the program cover Latin and Cyrillic alike. Qt's own texts
+    // follow the language instead.
+    installToolkitTexts(languageIndex());
 
     w.formModul->applyLanguage();
 
