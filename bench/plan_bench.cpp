@@ -1,6 +1,9 @@
 // Cost of the permission plan of a large building with openings on every wall: the
-// drawing lines of the whole sheet, each preview painted into a raster picture, and the
-// openings picture of the panel.
+// drawing lines of the whole sheet, the sheet written as a file (bench/plan_vs_ezdxf.sh
+// sets it beside a Python DXF library doing the same), each preview painted into a raster
+// picture, and the openings picture of the panel.
+#include "largest_design.h"
+
 #include "canvas/qt/qt_canvas.h"
 #include "drawings/openings_picture.h"
 #include "drawings/plan.h"
@@ -9,6 +12,10 @@
 #include "model/picture_controller.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace
 {
@@ -71,6 +78,30 @@ void BM_PlanSheetLines(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PlanSheetLines)->Unit(benchmark::kMicrosecond);
+
+// The largest design's sheet (13 x 20 m, openings on every wall), built and written as a
+// file. The file is left in $ZWP_PLAN_BENCH_FILE when that is set.
+void BM_LargestPlanFile(benchmark::State &state)
+{
+    const Design d = bench::largestDesign();
+    const char *keep = std::getenv("ZWP_PLAN_BENCH_FILE");
+    const std::string path = keep ? keep : (std::filesystem::temp_directory_path() / "zwp-plan-bench.dxf").string();
+    for (auto _ : state)
+        writePlanFile(d, path, 100);
+    if (!keep)
+        std::filesystem::remove(path);
+}
+BENCHMARK(BM_LargestPlanFile)->Unit(benchmark::kMicrosecond);
+
+void BM_LargestPlanLines(benchmark::State &state)
+{
+    const Design d = bench::largestDesign();
+    DxfWriter w;
+    w.previewTarget = 1;
+    for (auto _ : state)
+        GeneratePlan(w, d, 100);
+}
+BENCHMARK(BM_LargestPlanLines)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanPreview(benchmark::State &state)
 {

@@ -5,7 +5,6 @@
 #include "model/design.h"
 #include "model/profiles.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace zwp
@@ -28,15 +27,6 @@ BomCells structureCaptions()
             "LD6T*",
             Text(TextRow::ColUnitPrice),
             Text(TextRow::ColPrice)};
-}
-
-// The number the overhang list shows; 0 when it shows none.
-int overhangOf(const Panel &panel)
-{
-    const std::string text = panel.ereszcombo.text();
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 } // namespace
@@ -71,7 +61,7 @@ bool buildStructureBom(Design &design, BomServices &services, BillOfMaterials &b
 
     run.withEaves = panel.withEaves();
     run.trapezoidRoof = panel.trapezoidRoof();
-    run.eavesOverhang = overhangOf(panel);
+    run.eavesOverhang = overhangNumber(panel.ereszcombo.text());
     run.eaves = static_cast<int>(roundHalfEven(model.eavesHeight * 1000));
     run.width = static_cast<int>(roundHalfEven(model.buildingWidth * 1000));
     run.lengthMetres = static_cast<int>(roundHalfEven(model.buildingLength));
@@ -102,7 +92,7 @@ bool buildStructureBom(Design &design, BomServices &services, BillOfMaterials &b
 
     bom.cladding = CladdingBomResult{};
     if (services.cladding) {
-        const long double rise = std::tan(kRoofPitchRadL) * run.width / 2 + run.eaves;
+        const long double rise = roofRise(run.width / 2.0L) + run.eaves;
         const CladdingBomInput input{
             design,           run.eaves,        static_cast<int>(roundHalfEven(static_cast<double>(rise))),
             run.rafterLength, run.lengthMetres, run.width};

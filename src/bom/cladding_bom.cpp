@@ -12,6 +12,7 @@
 #include "model/colour_tables.h"
 
 #include <cctype>
+#include <utility>
 
 namespace zwp
 {
@@ -53,10 +54,13 @@ double CladdingRun::item(CladdingCells cells, double unit, double price, double 
     sectionSum += price;
     if (share)
         *share += price;
-    int64_t pieces = 0;
-    if (screwsPerPiece > 0 && !cells[CladPieces].empty() && parseCount(cells[CladPieces], pieces))
-        addToTally(screws4, pieces * screwsPerPiece * 1000, cells[CladColour]);
     return price;
+}
+
+double CladdingRun::flashingItem(CladdingCells cells, int64_t pieces, double unit, double price, double *share)
+{
+    addToTally(screws4, pieces * screwsPerPiece * 1000, cells[CladColour]);
+    return item(std::move(cells), unit, price, share);
 }
 
 double CladdingRun::subtotal()

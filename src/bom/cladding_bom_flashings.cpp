@@ -37,7 +37,8 @@ double addFlashing(CladdingRun &run, std::string code, std::string name, std::st
     c[CladPieces] = wholeText(pieces);
     c[CladCoating] = shownCoating(finish.coating);
     c[CladColour] = finish.colourText;
-    return run.item(c, unit, unit * static_cast<double>(length) / 1000 * static_cast<double>(pieces), share);
+    return run.flashingItem(c, pieces, unit, unit * static_cast<double>(length) / 1000 * static_cast<double>(pieces),
+                            share);
 }
 
 struct CoverLengths {
@@ -338,17 +339,18 @@ void addRidge(CladdingRun &run)
         c[CladCoating] = shownCoating(inner.coating);
         c[CladColour] = inner.colourText;
         const double unit = run.priceOf("TT");
-        run.item(c, unit, unit * static_cast<double>(spacers), roof);
+        run.flashingItem(c, spacers, unit, unit * static_cast<double>(spacers), roof);
     }
     if (!run.trapezoid) {
+        constexpr int64_t stopEnds = 2;
         CladdingCells c;
         c[CladCode] = "CGT";
         c[CladName] = Text(TextRow::CtgStopEnd);
-        c[CladPieces] = format0_00(2);
+        c[CladPieces] = format0_00(stopEnds);
         c[CladCoating] = shownCoating(finish.coating);
         c[CladColour] = finish.colourText;
         const double unit = run.coatedPrice("CTG", finish.coating);
-        run.item(c, unit, 2 * unit, roof);
+        run.flashingItem(c, stopEnds, unit, stopEnds * unit, roof);
     }
 }
 

@@ -73,7 +73,7 @@ struct CladdingRun {
 
     TallyList screws8; // per colour text: sheet length × 8 per m²
     TallyList screws4;
-    int screwsPerPiece = 0; // k of the flashing rows: a piece adds pieces × k × 1000 to screws4
+    int screwsPerPiece = 0; // k of the flashing rows: a line adds pieces × k × 1000 to screws4
     TallyList pieceList;    // flashing pieces: stem + length, count
     SealLengths seals;
 
@@ -83,6 +83,9 @@ struct CladdingRun {
     void header(const std::string &name);
     // Appends an item line priced at `price` and adds it to `share` when given.
     double item(CladdingCells cells, double unit, double price, double *share = nullptr);
+    // The same for a flashing line of `pieces` pieces, which also tallies their screws:
+    // the count, not the Pieces text, whatever format that text is written in.
+    double flashingItem(CladdingCells cells, int64_t pieces, double unit, double price, double *share);
     // Closes the section with its rounded sum and returns the sum.
     double subtotal();
 

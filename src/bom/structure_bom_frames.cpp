@@ -6,6 +6,7 @@
 #include "lang/dictionary.h"
 #include "lang/texts.h"
 #include "model/bracing_members.h"
+#include "model/framing.h"
 
 #include <cmath>
 
@@ -173,22 +174,13 @@ void addTemplate(StructureRun &run, int key, const char *section, const std::str
     addPricedRow(run, key, makeRow("", Translate("sablon"), section, "", "1", endCodes), PriceBasis::PerPiece);
 }
 
-// Level of the roof line above the slab at x mm across the width.
-int roofHeightAt(const StructureRun &run, int x)
-{
-    const int w = run.width;
-    const double t = std::tan(kRoofPitchRad);
-    const int64_t rise = 2 * x < w ? roundHalfEven(t * x) : roundHalfEven(t * (w - x));
-    return static_cast<int>(run.eaves + rise);
-}
-
 // Hangers of a frame inside an open bay: one at every inner post of the bay.
 void addOpenBayHangers(StructureRun &run, int o)
 {
     const BuildingModel &m = run.model();
     const std::vector<int> posts = OpenBayPosts(run.width, m.frameDepth);
     for (size_t k = 1; k + 1 < posts.size(); ++k) {
-        const int64_t length = ceilToInt((roofHeightAt(run, posts[k]) - m.postTopLevel + 100) / 10.0) * 10;
+        const int64_t length = ceilToInt((gableHeight(m, posts[k]) - m.postTopLevel + 100) / 10.0) * 10;
         BomCells c =
             makeRow("FÜNYSZ", Translate("Függesztőrúd, NYSZ"), kRodSection, num(length), "1", "GV 100/2   GFÜ 100/2");
         c[CellLD6T] = "4";

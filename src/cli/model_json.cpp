@@ -1,5 +1,6 @@
 #include "cli/model_json.h"
 
+#include "base/codepage.h"
 #include "model/profiles.h"
 
 namespace zwp::cli
@@ -174,6 +175,11 @@ nlohmann::ordered_json modelJson(const Design &design)
     SelectFrameSizes(sized);
     const FrameSizes &f = sized.frameSizes;
 
+    // A byte a field in the model; shown as the characters the project file means.
+    Json marks = Json::array();
+    for (const std::string &wall : m.fieldMarks)
+        marks.push_back(toUtf8(wall, CodePage::Cp1250));
+
     return Json{
         {"derived", derived(m)},
         {"purlins", m.purlins},
@@ -182,7 +188,7 @@ nlohmann::ordered_json modelJson(const Design &design)
         {"bracing", listOf(m.bracing, brace)},
         {"cladding", listOf(m.cladding, piece)},
         {"openings", listOf(m.openings, opening)},
-        {"fieldMarks", m.fieldMarks},
+        {"fieldMarks", marks},
         {"frameSizes",
          {{"columnProfile", f.columnProfile},
           {"rafterProfile", f.rafterProfile},

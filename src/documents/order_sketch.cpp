@@ -152,7 +152,7 @@ void drawRow(Canvas &c, const DocumentInputs &in, const SketchScale &k, const Ro
 SketchScale sketchScale(double width, double length, double eavesHeight)
 {
     SketchScale k;
-    k.gableHeight = std::tan(kRoofPitchRad) * width / 2 + eavesHeight;
+    k.gableHeight = static_cast<double>(roofRise(width / 2)) + eavesHeight;
     k.S = std::min(2700 / (width + length), 600 / k.gableHeight);
     k.E = rnd(k.S * 0.05);
     k.x0 = (2700 - rnd((width + length) * k.S)) / 2 + 251;

@@ -31,7 +31,7 @@ struct Layout {
     // x of a position along a wall, millimetres from its left end as drawn.
     int x(int wall, double mm) const { return px(wallX(wall) + mm / 1000 * s); }
     int y(double mm) const { return px(y0 - mm / 1000 * s); }
-    double ridgeY() const { return ye - std::tan(kRoofPitchRad) * W / 2 * s; }
+    double ridgeY() const { return ye - static_cast<double>(roofRise(W / 2)) * s; }
 };
 
 void endWalls(Canvas &c, const Layout &g)

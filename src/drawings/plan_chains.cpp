@@ -143,16 +143,19 @@ int openingChain(DxfWriter &w, const PlanValues &v, const WallAxis &ax, const st
 }
 
 // Consecutive points as dimension segments; the texts of short segments alternate sides
-// so that neighbours do not overlap.
-void pointChain(DxfWriter &w, const WallAxis &ax, std::vector<int> points, int chain)
+// so that neighbours do not overlap. The chain is walked from the wall's start, so a
+// wall counted from the far end (`fromFarEnd`) flips its texts from there.
+void pointChain(DxfWriter &w, const WallAxis &ax, std::vector<int> points, int chain, bool fromFarEnd = false)
 {
     std::sort(points.begin(), points.end());
     points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (fromFarEnd)
+        std::reverse(points.begin(), points.end());
     w.dxfLayer = "KOTTA";
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const int length = points[i + 1] - points[i];
-        w.dimTextSide = length < 400 ? !w.dimTextSide : true;
-        dimension(w, ax, chain, points[i], points[i + 1], "", std::to_string(length));
+        const int from = std::min(points[i], points[i + 1]), to = std::max(points[i], points[i + 1]);
+        w.dimTextSide = to - from < 400 ? !w.dimTextSide : true;
+        dimension(w, ax, chain, from, to, "", std::to_string(to - from));
     }
     w.dxfLayer = "0";
 }
@@ -256,7 +259,8 @@ int endWallChains(DxfWriter &w, const BuildingModel &m, const PlanValues &v, int
             break;
         }
     }
-    pointChain(w, ax, points, chain);
+    // The stud list runs from the wall's own start: plan x = N on the back wall.
+    pointChain(w, ax, points, chain, ax.mirrored);
     return chain;
 }
 

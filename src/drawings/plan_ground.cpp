@@ -45,7 +45,7 @@ void frames(DxfWriter &w, const BuildingModel &m, const PlanValues &v)
             if (f.columnType[side] == 2)
                 boxedColumn(w, v, side, y);
             else
-                channelColumn(w, v, side, y, f.lastSide ? 1 : -1);
+                channelColumn(w, v, side, y, frameSign(f));
             if (f.headerLevel[side] <= 0)
                 continue;
             // The trimmer column beside the main column, on the side of the trimmed run.
@@ -154,8 +154,7 @@ void insulation(DxfWriter &w, const PlanValues &v)
     w.DxfRectangle(fd, back - 50, N - fd, "0.0", back);
     w.dxfLayer = "KOTTA";
     w.DxfVerticalDimension(fd + v.h, front + 50, back - 50, "", std::to_string(back - front - 100));
-    w.DxfHorizontalDimension(fd + 50, N - fd - 50, (v.frontDepth + 1) * 1000 - 500, "",
-                             std::to_string(N - 2 * fd - 100));
+    w.DxfHorizontalDimension(fd + 50, N - fd - 50, (v.frontDepth + 1) * 1000 - 500, "", std::to_string(innerWidth(v)));
     w.dxfLayer = "0";
 }
 
@@ -210,7 +209,7 @@ void areas(DxfWriter &w, const BuildingModel &m, const PlanValues &v)
     w.DxfAlignedText(N / 2, -3 * h + 100, N / 2, -3 * h + 100, 0, DxfHAlign::Centre, DxfVAlign::Baseline, 2, gross);
 
     // The closed part and, outside its end walls, the floor of each end bay.
-    const double wi = N - 2 * v.fd - 50;
+    const double wi = innerWidth(v);
     const int bayFloor = v.U / 2 - v.V - 25;
     std::string net = Text(TextRow::PlanNetAreaWord1) + " " + Text(TextRow::PlanNetAreaWord2) + " = ";
     if (v.frontDepth)

@@ -1,9 +1,7 @@
 #include "drawings/plan_values.h"
 
 #include "base/numeric.h"
-#include "base/strings.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace zwp
@@ -20,24 +18,11 @@ int ceilThousand(LD x) { return static_cast<int>(ceilToInt(static_cast<double>(x
 
 } // namespace
 
-int overhangNumber(const std::string &text)
-{
-    const std::string s = trim(text);
-    int value = 0;
-    const char *first = s.data(), *last = s.data() + s.size();
-    if (!s.empty() && *first == '+')
-        ++first;
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || end != last || first == last)
-        return 0;
-    return value;
-}
-
 PlanValues planValues(const Design &design)
 {
     const BuildingModel &m = design.model;
     const Panel &p = design.panel;
-    const LD S = std::sin(kRoofPitchRadL), C = std::cos(kRoofPitchRadL), T = std::tan(kRoofPitchRadL);
+    const LD S = std::sin(kRoofPitchRadL), C = std::cos(kRoofPitchRadL);
 
     PlanValues v;
     v.A = ceilThousand(5 * v.h);
@@ -71,7 +56,7 @@ PlanValues planValues(const Design &design)
     v.xG = v.xI - rnd(S * v.t);
     v.yH = rnd(C * v.t) + v.yW;
     v.yJ = rnd(e - 150 / C) - rnd(150 / C);
-    v.yL = rnd(T * LD(m.buildingWidth) * 500) + v.yW;
+    v.yL = rnd(roofRise(LD(m.buildingWidth) * 500)) + v.yW;
     v.yM = rnd(v.t / C) + v.yL;
     v.y608 = v.yL - rnd(150 / C);
 
@@ -99,5 +84,7 @@ int backWallLine(const PlanValues &v) { return v.backDepth ? v.O + v.V - v.backD
 int frontInnerFace(const PlanValues &v) { return v.frontDepth ? v.frontDepth * 1000 + v.U / 2 : v.V; }
 
 int backInnerFace(const PlanValues &v) { return v.backDepth ? v.O - v.backDepth * 1000 - v.U / 2 : v.O - v.V; }
+
+int innerWidth(const PlanValues &v) { return v.N - 2 * v.fd - 50; }
 
 } // namespace zwp

@@ -35,15 +35,14 @@ struct PlanValues {
 
 PlanValues planValues(const Design &design);
 
-// The integer in the eaves overhang list's text, 0 when the text is not a number.
-int overhangNumber(const std::string &text);
-
 // Frame k of the frame list stands at this distance from the building's front end.
 int frameLine(const PlanValues &v, int k, int lastFrame);
 
 // The inner faces of the front and back end walls along the building.
 int frontInnerFace(const PlanValues &v);
 int backInnerFace(const PlanValues &v);
+// The clear width inside the frames and the lining, as the floor area counts it.
+int innerWidth(const PlanValues &v);
 // The lines of the front and back end walls (their outer face).
 int frontWallLine(const PlanValues &v);
 int backWallLine(const PlanValues &v);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ namespace zwp
 inline constexpr long double kRoofPitchDeg = 18.38L;
 inline constexpr long double kRoofPitchRadL = 0.32079151651655777623L;
 inline constexpr double kRoofPitchRad = static_cast<double>(kRoofPitchRadL);
+
+// How far the roof rises over a horizontal run, in the run's unit: the ridge stands
+// roofRise(width / 2) above the eaves.
+inline long double roofRise(long double run) { return std::tan(kRoofPitchRadL) * run; }
 
 // Walls: 1 front end wall, 2 side wall, 3 back end wall, 4 other side wall.
 enum Wall : int { kFrontWall = 1, kSideWall = 2, kBackWall = 3, kOtherSideWall = 4 };
@@ -94,6 +99,10 @@ struct MainFrame {
 
     bool operator==(const MainFrame &) const = default;
 };
+
+// The way a frame faces along the building: -1 for a frame turned toward the front end
+// (`lastSide`), else +1. Its column sections are turned by it in every view.
+inline int frameSign(const MainFrame &f) { return f.lastSide ? -1 : 1; }
 
 // One bracing member.
 struct tRacs2 {
@@ -200,7 +209,9 @@ struct BuildingModel {
     std::vector<TOldalTrap> cladding;
 
     // User data kept in the model.
-    std::array<std::string, 4> fieldMarks; // walls 1..4 at [0..3]; '0' none, '1' window, '2' door
+    // Walls 1..4 at [0..3]; one byte a field, as in the project file: '0' none, '1' window,
+    // '2' door (another byte marks nothing).
+    std::array<std::string, 4> fieldMarks;
     std::vector<tmodul> openings;
 
     FrameSizes frameSizes;

@@ -43,7 +43,7 @@ struct Measures {
         W = toInt(m.buildingWidth * 1000);
         L = toInt(m.buildingLength) * 1000;
         E = toInt(m.eavesHeight * 1000);
-        R = toInt(tanP * m.buildingWidth * 500 + m.eavesHeight * 1000);
+        R = toInt(roofRise(m.buildingWidth * 500.0L) + m.eavesHeight * 1000);
         T = toInt(m.eavesHeight * 1000 - m.frameDepth / cosP);
         B = m.frameClassB;
         halfB = B / 2;

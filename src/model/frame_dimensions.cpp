@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace zwp
 {
@@ -125,11 +124,11 @@ void dimensionFrames(BuildingModel &m, const Panel &p)
 
     // Tie rods, hangers and the heights of the open-bay beams.
     m.purlinPair[1] = m.frameDepth / 10;
-    int g = roundInt(T * W * 250 + E * 1000) + quarterSpanCorrection(w10);
+    int g = roundInt(roofRise(W * 250) + E * 1000) + quarterSpanCorrection(w10);
     m.quarterSpanLevel = roundInt(g / 5.0L) * 5;
-    m.innerRidgeLevel = roundInt(T * W * 500 + E * 1000 - d / C - S * d);
+    m.innerRidgeLevel = roundInt(roofRise(W * 500) + E * 1000 - d / C - S * d);
     m.quarterSpanDistance = ceil5Int(roundInt(W * 1000 - 2 * (m.quarterSpanLevel - E * 1000) / T));
-    m.apexStrutHeight = ceil5Int(T * W * 500 + E * 1000 - T * (d + 150) - m.quarterSpanLevel);
+    m.apexStrutHeight = ceil5Int(roofRise(W * 500) + E * 1000 - T * (d + 150) - m.quarterSpanLevel);
     const int strutPiece = ceil5Int(d / S + 150);
     m.apexStrutSpan = m.quarterSpanDistance - 2 * strutPiece + 300;
     m.apexStrutOffset = strutPiece + apexStrutCorrection(w10);
@@ -143,7 +142,7 @@ void dimensionFrames(BuildingModel &m, const Panel &p)
 
     // Eaves.
     const std::string overhang = p.ereszcombo.text();
-    m.eavesOverhang = overhang.empty() ? 250.0 : std::strtod(overhang.c_str(), nullptr);
+    m.eavesOverhang = overhang.empty() ? 250.0 : overhangNumber(overhang);
     m.purlinClass = w1000 < 10000 ? 10 : 15;
     m.purlinPair[0] = m.purlinClass * 10;
     m.ridgeJointDrop = static_cast<double>((S * m.ridgeJointLength / 2 + d / C) / 10);

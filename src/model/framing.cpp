@@ -335,11 +335,10 @@ void setJamb(OpeningMember &member, int x, const tmodul &o, uint8_t type)
 
 int gableHeight(const BuildingModel &model, int x)
 {
-    const double tanPitch = std::tan(kRoofPitchRad);
     const int eaves = static_cast<int>(roundHalfEven(model.eavesHeight * 1000));
     const int halfWidth = static_cast<int>(roundHalfEven(model.buildingWidth * 500));
     const double run = (x >= 0 && x < halfWidth) ? x : model.buildingWidth * 1000 - x;
-    return eaves + static_cast<int>(roundHalfEven(tanPitch * run));
+    return eaves + static_cast<int>(roundHalfEven(static_cast<double>(roofRise(run))));
 }
 
 int studTop(const BuildingModel &model, int x)

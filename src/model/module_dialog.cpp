@@ -13,6 +13,26 @@
 namespace zwp
 {
 
+namespace
+{
+
+// The dialog takes a width below 10 mm for no width at all, so nothing smaller is an
+// opening; the same holds for its height.
+constexpr double kMinOpening = 10;
+
+// The fields hold whole millimetres.
+double typed(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return static_cast<double>(roundHalfEven(std::clamp(value, -1e9, 1e9)));
+}
+
+// `low` wins when the limits cross.
+double within(double value, double low, double high) { return std::max(low, std::min(value, high)); }
+
+} // namespace
+
 ModuleDialog::ModuleDialog(Design &design, const RecalcHooks &hooks) : design_(design), hooks_(hooks) {}
 
 bool ModuleDialog::endWall() const { return !isSideWall(wall_); }
@@ -115,7 +135,7 @@ void ModuleDialog::applyTypeLimits()
         maxWidth_ = 2500;
         minSide_ = 250;
     }
-    computeMaxLintel();
+    applyLintelLimit();
 
     if (width_ < 10)
         typeWidth(std::floor(maxWidth_ / 300) * 300);
@@ -147,7 +167,27 @@ void ModuleDialog::computeMaxLintel()
         const double gable = std::min(gableHeight(m, left), gableHeight(m, right));
         top = floorToInt((gable - roundHalfEven(m.frameDepth / cosPitch) - 200) / 10) * 10.0;
     }
+    openingTop_ = top;
     maxLintel_ = top - (type_ == OpeningType::Gate ? gateAllowance_ : 10);
+}
+
+// After the limits moved: the gate frame leaves room for an opening, the opening keeps
+// its least height under the maximum lintel, and a window's parapet, height and lintel
+// still add up. The lintel stays where it can, as when it is typed.
+void ModuleDialog::applyLintelLimit()
+{
+    computeMaxLintel();
+    gateAllowance_ = within(gateAllowance_, 0, openingTop_ - kMinOpening);
+    computeMaxLintel();
+    parapet_ = std::max(parapet_, 0.0);
+    if (type_ == OpeningType::Window) {
+        parapet_ = std::min(parapet_, maxLintel_ - kMinOpening);
+        lintel_ = within(lintel_, parapet_ + kMinOpening, maxLintel_);
+        height_ = lintel_ - parapet_;
+    } else {
+        lintel_ = within(lintel_, kMinOpening, maxLintel_);
+        height_ = lintel_;
+    }
 }
 
 void ModuleDialog::chooseType(OpeningType type)
@@ -161,7 +201,7 @@ void ModuleDialog::chooseType(OpeningType type)
 
 void ModuleDialog::typeWidth(double value)
 {
-    width_ = std::max(std::min(value, maxWidth_), fields() * 1000.0 - 2000);
+    width_ = within(typed(value), std::max(fields() * 1000.0 - 2000, kMinOpening), maxWidth_);
     if (width_ != shownWidth_)
         centre();
     shownWidth_ = width_;
@@ -170,41 +210,40 @@ void ModuleDialog::typeWidth(double value)
 
 void ModuleDialog::typeHeight(double value)
 {
-    if (type_ == OpeningType::Window) {
-        height_ = std::min(value, maxLintel_ - parapet_);
-        lintel_ = parapet_ + height_;
-    } else {
-        height_ = std::min(value, maxLintel_);
-        lintel_ = height_;
-    }
+    const bool window = type_ == OpeningType::Window;
+    const double below = window ? parapet_ : 0;
+    height_ = within(typed(value), kMinOpening, maxLintel_ - below);
+    lintel_ = below + height_;
     repaint();
 }
 
+// The parapet is shown for windows only; the others keep it for a change of type.
 void ModuleDialog::typeParapet(double value)
 {
-    parapet_ = std::min(value, maxLintel_ - height_);
-    lintel_ = parapet_ + height_;
+    parapet_ = within(typed(value), 0, maxLintel_ - height_);
+    if (type_ == OpeningType::Window)
+        lintel_ = parapet_ + height_;
     repaint();
 }
 
 void ModuleDialog::typeLintel(double value)
 {
-    lintel_ = std::min(value, maxLintel_);
-    height_ = type_ == OpeningType::Window ? lintel_ - parapet_ : lintel_;
+    lintel_ = typed(value);
+    applyLintelLimit();
     repaint();
 }
 
 void ModuleDialog::typeGateAllowance(double value)
 {
-    gateAllowance_ = value;
-    computeMaxLintel();
-    typeLintel(lintel_);
+    gateAllowance_ = typed(value);
+    applyLintelLimit();
+    repaint();
 }
 
 void ModuleDialog::placeSide(double value, double &side, double &other)
 {
     const double run = fields() * 1000.0;
-    side = std::min(1000.0, std::max(minSide_, value));
+    side = std::min(1000.0, std::max(minSide_, typed(value)));
     other = run - side - width_;
     if (other < minSide_) {
         other = minSide_;
@@ -214,7 +253,7 @@ void ModuleDialog::placeSide(double value, double &side, double &other)
         side = run - other - width_;
     }
     if (endWall())
-        computeMaxLintel();
+        applyLintelLimit();
     repaint();
 }
 

@@ -21,7 +21,9 @@ class ModuleDialog
     void openNew(int wall, int first, int end);
     void openExisting(int index);
 
-    // The user's input. Every value is clamped, never refused.
+    // The user's input, in whole millimetres. Every value is clamped, never refused, into
+    // a sound opening: nothing below zero, at least 10 mm wide and high, its top under
+    // the maximum lintel, a window's lintel its parapet plus its height.
     void chooseType(OpeningType type); // ignored for a disabled gate button
     void typeWidth(double value);
     void typeHeight(double value);
@@ -70,6 +72,7 @@ class ModuleDialog
     void showLogic();
     void applyTypeLimits();
     void computeMaxLintel();
+    void applyLintelLimit();
     void placeSide(double value, double &side, double &other);
     void repaint();
     void storeAndRecalculate();
@@ -89,6 +92,7 @@ class ModuleDialog
     double left_ = 0, right_ = 0;
     double gateAllowance_ = 220;
     double maxLintel_ = 0;
+    double openingTop_ = 0; // the maximum lintel before the allowance of a gate frame or a door
     double minSide_ = 0;
     double shownWidth_ = 0; // width when opened, then the last width typed
 };

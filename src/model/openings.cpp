@@ -103,6 +103,14 @@ int oppositeSideWall(int wall)
 
 bool isSideWall(int wall) { return wall == kSideWall || wall == kOtherSideWall; }
 
+int wallFieldCount(const BuildingModel &model, int wall)
+{
+    if (isSideWall(wall))
+        return roundedLength(model);
+    const int64_t width = roundHalfEven(model.buildingWidth * 1000);
+    return static_cast<int>(std::max<int64_t>(width - 2 * model.endFieldOffset, 0) / 1000);
+}
+
 bool coversField(const tmodul &opening, int field) { return opening.first <= field && field <= opening.end - 1; }
 
 int MiddleBracingField(const BuildingModel &model, int first, int end, int wall)

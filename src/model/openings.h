@@ -15,6 +15,10 @@ namespace zwp
 int oppositeSideWall(int wall);
 bool isSideWall(int wall);
 
+// How many whole fields `wall` has: one per metre of length on the side walls, those
+// between the end-field offsets at both corners on the end walls.
+int wallFieldCount(const BuildingModel &model, int wall);
+
 // Whether the opening's run [first, end) includes `field`.
 bool coversField(const tmodul &opening, int field);
 

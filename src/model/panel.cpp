@@ -1,6 +1,9 @@
 #include "model/panel.h"
 
+#include "base/strings.h"
 #include "model/colour_tables.h"
+
+#include <charconv>
 
 namespace zwp
 {
@@ -18,6 +21,17 @@ void ComboBox::selectText(const std::string &t)
             itemIndex = static_cast<int>(i);
             return;
         }
+}
+
+int overhangNumber(std::string_view text)
+{
+    const std::string s = trim(text);
+    const char *first = s.data(), *last = s.data() + s.size();
+    if (first != last && *first == '+')
+        ++first;
+    int value = 0;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return first != last && ec == std::errc() && end == last ? value : 0;
 }
 
 void ComboBox::select(int index) { itemIndex = index >= 0 && index < static_cast<int>(items.size()) ? index : -1; }

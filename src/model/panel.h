@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zwp
@@ -127,6 +128,9 @@ struct Panel {
 
     bool operator==(const Panel &) const = default;
 };
+
+// The number an eaves overhang text shows, mm ("300"); 0 when it shows none or no number.
+int overhangNumber(std::string_view text);
 
 // The filled-in fields of the price quotation and the order form, kept with the design.
 struct DocumentFields {

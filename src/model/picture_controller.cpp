@@ -70,7 +70,8 @@ void PictureController::hover(int wall, int field)
     Picture &p = design_.picture;
     const bool changed = p.hoverWall != wall || p.hoverField != field;
     p.hoverWall = wall;
-    p.hoverField = wall ? field : 0;
+    // Past the wall's last field (its very edge) there is no field to select.
+    p.hoverField = wall && field <= wallFieldCount(design_.model, wall) ? field : 0;
     if (changed)
         Recalculate(design_, true, false, env_.hooks);
     if (p.hoverWall) {

@@ -11,7 +11,7 @@ void layoutPicture(Picture &pic, const BuildingModel &model, bool widen)
 {
     const double m = pic.margin;
     const double W = model.buildingWidth, L = model.buildingLength, E = model.eavesHeight;
-    const double gable = static_cast<double>(std::tan(kRoofPitchRadL) * W / 2 + E);
+    const double gable = static_cast<double>(roofRise(W / 2) + E);
     const double s = (pic.height - 2 * m) / gable;
     pic.pictureScale = s;
     pic.baseLine = pic.height - m;

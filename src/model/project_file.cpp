@@ -47,10 +47,10 @@ class Writer
 {
   public:
     explicit Writer(CodePage cp) : cp_(cp) {}
+    void text(std::string_view utf8) { bytes(fromUtf8(utf8, cp_)); }
     // A value is one line: line breaks inside a text would shift every later line.
-    void text(std::string_view utf8)
+    void bytes(std::string s)
     {
-        std::string s = fromUtf8(utf8, cp_);
         for (char &c : s)
             if (c == '\r' || c == '\n')
                 c = ' ';
@@ -113,15 +113,8 @@ class Reader
             throw LoadError{};
         return static_cast<int>(v);
     }
-    bool flag()
-    {
-        std::string_view s = raw();
-        if (s == "YES")
-            return true;
-        if (s == "NO")
-            return false;
-        throw LoadError{};
-    }
+    // Checked only by "YES"; any other text is unchecked.
+    bool flag() { return raw() == "YES"; }
 
   private:
     CodePage cp_;
@@ -139,13 +132,7 @@ bool openingFits(const tmodul &o, const BuildingModel &m, const std::vector<tmod
         return false;
     if (o.first < 1 || o.end <= o.first || o.fields != o.end - o.first || o.fields > 5)
         return false;
-    int lastField;
-    if (o.wall == kSideWall || o.wall == kOtherSideWall)
-        lastField = static_cast<int>(roundHalfEven(m.buildingLength));
-    else
-        lastField = static_cast<int>(
-            ceilToInt((roundHalfEven(m.buildingWidth * 1000) - endFieldOffsetFor(m.buildingWidth)) / 1000.0));
-    if (o.end - 1 > lastField)
+    if (o.end - 1 > wallFieldCount(m, o.wall))
         return false;
     for (int v : {o.gateAllowance, o.width, o.height, o.parapet, o.lintel, o.left, o.right, o.maxWidth, o.maxLintel})
         if (v < 0 || v > kMaxMillimetres)
@@ -219,10 +206,9 @@ void readInto(Design &d, Reader &r, const PanelEnv &env)
     p.elol.itemIndex = front;
     p.hatul.itemIndex = back;
 
+    // One character a button, "X" checked; anything else, or no character, unchecked.
     const std::string_view radios = r.raw();
-    if (radios.size() != 6 || radios.find_first_not_of("XO") != std::string_view::npos)
-        throw LoadError{};
-    for (int i = 0; i < 6; ++i)
+    for (size_t i = 0; i < std::min<size_t>(radios.size(), 6); ++i)
         if (radios[i] == 'X')
             radioClicked(d, env, static_cast<RadioIndex>(i));
     if (p.trapezoidRoof() || p.tileRoof())
@@ -241,11 +227,9 @@ void readInto(Design &d, Reader &r, const PanelEnv &env)
     }
     p.kapuszin = static_cast<uint32_t>(r.number());
 
-    for (int wall : kMarkWalls) {
-        std::string_view marks = r.raw();
-        marks = marks.substr(0, markCapacity(wall));
-        d.model.fieldMarksOf(wall) = toUtf8(marks, CodePage::Cp1250);
-    }
+    // One byte is one field: a character other than the marks is kept in its own field.
+    for (int wall : kMarkWalls)
+        d.model.fieldMarksOf(wall) = std::string(r.raw().substr(0, markCapacity(wall)));
 
     // The end-wall variants were set without their handler; unless a later handler ran a
     // recalculation, the final one would take them for a change and drop the openings.
@@ -293,9 +277,8 @@ std::string projectFileText(const Design &d, CodePage cp)
     for (const ListLine &line : kListLines)
         w.number(p.box(line.box).itemIndex);
     w.number(static_cast<int32_t>(p.kapuszin));
-    // The marks are single bytes in the file whatever the code page of the texts.
     for (int wall : kMarkWalls)
-        w.text(toUtf8(fromUtf8(m.fieldMarksOf(wall), CodePage::Cp1250), cp));
+        w.bytes(m.fieldMarksOf(wall));
 
     w.number(static_cast<long long>(m.openings.size()));
     for (const tmodul &o : m.openings) {

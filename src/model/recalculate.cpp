@@ -10,7 +10,6 @@
 #include "model/purlins.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace zwp
 {
@@ -85,8 +84,7 @@ void Recalculate(Design &design, bool resizePicture, bool full, const RecalcHook
     resetOpeningsIfBuildingChanged(m, p);
     clearMarksBeyondLength(m);
 
-    const long double pitch = 18.38L * std::numbers::pi_v<long double> / 180;
-    m.ridgeHeightCm = static_cast<double>((std::tan(pitch) * m.buildingWidth / 2 + m.eavesHeight) * 100);
+    m.ridgeHeightCm = static_cast<double>((roofRise(m.buildingWidth / 2) + m.eavesHeight) * 100);
     layoutPicture(design.picture, m, resizePicture && full);
 
     if (full)

@@ -278,7 +278,7 @@ TEST(ShippedPriceLists, EveryCodeOfEveryDesignIsListed)
                                    width >= 10.0 ? (designs % 2 ? "500" : "300") : "250",
                                    insulated,
                                    roof};
-                        Design d = designOf(b);
+                        Design d = structureDesignOf(b);
                         chooseCladding(d, designs);
                         place(d, openingsFor(d, designs % 2));
                         for (int wall = 1; wall <= 4; ++wall)

@@ -284,5 +284,23 @@ TEST(CladdingFlashings, FlashingPiecesCountTheirScrews)
     EXPECT_THAT(screws, ElementsAre("LL2T 2"));
 }
 
+TEST(CladdingFlashings, TileStopEndsCountTheirScrews)
+{
+    // A 12 m tile-effect ridge: 7 pieces of "G2 " and the two stop ends, whose Pieces
+    // text reads "2.00", at 6 screws per thousand: 42000 + 12000 → 54 → 2 packs.
+    Choice ch;
+    ch.length = 12;
+    ch.tile = true;
+    ch.colours = {{PanelBox::RidgeColour, "412"}};
+    Design d = designOf(ch);
+    const auto r = runCladding(d, priceBook({}));
+    const std::string red = ColourName("412");
+    std::vector<std::string> lines;
+    for (const CladdingCells &c : r.result.claddingRows)
+        if (c[CladColour] == red)
+            lines.push_back(c[CladCode] + " " + c[CladPieces]);
+    EXPECT_THAT(lines, ElementsAre("G2  7", "CGT 2.00", "LL2T 2"));
+}
+
 } // namespace
 } // namespace zwp::test

@@ -53,7 +53,7 @@ Tfalvaz stud(uint8_t kind, int length, int count = 1, int opening = 0)
 
 TEST_F(StructureEndWalls, SevenMetreSideWallRailIsCutIntoEqualPiecesWithAFullRest)
 {
-    Design d = designOf({.width = 5.0, .length = 7.0});
+    Design d = structureDesignOf({.width = 5.0, .length = 7.0});
     ASSERT_TRUE(run.run(d));
     expectRows(railsOf("OL #1"), {{100, "V", "Vezetősín, OL #1", "50/50-1.5", "2000", 3, "", "", "12", "", ""},
                                   {100, "V", "Vezetősín, OL #1", "50/50-1.5", "1000", 1, "", "", "3", "", ""}});
@@ -61,7 +61,7 @@ TEST_F(StructureEndWalls, SevenMetreSideWallRailIsCutIntoEqualPiecesWithAFullRes
 
 TEST_F(StructureEndWalls, ADoorSplitsTheRailAndAWindowDoesNot)
 {
-    Design d = designOf({.width = 5.0, .length = 7.0});
+    Design d = structureDesignOf({.width = 5.0, .length = 7.0});
     place(d, {openingOf(d, kSideWall, 3, 4, Kind::Door, 900, 2100, 0, 50),
               openingOf(d, kOtherSideWall, 3, 4, Kind::Window, 900, 1000, 1000, 50)});
     ASSERT_TRUE(run.run(d));
@@ -76,7 +76,7 @@ TEST_F(StructureEndWalls, ADoorSplitsTheRailAndAWindowDoesNot)
 TEST_F(StructureEndWalls, RailsOfEndBaysStopAtTheFrames)
 {
     // 8 m wide (250 mm frames, flange 74), 10 m long, front recessed by 2 m, back open 2 m.
-    Design d = designOf({.width = 8.0, .length = 10.0, .front = 5, .back = 1});
+    Design d = structureDesignOf({.width = 8.0, .length = 10.0, .front = 5, .back = 1});
     ASSERT_TRUE(run.run(d));
     // End walls: 250 ... 7750 = 7500: three pieces of 2500.
     expectRows(railsOf("OR #1"), {{100, "V", "Vezetősín, OR #1", "75/50/2", "2500", 3, "", "", "12", "", ""}});
@@ -91,7 +91,7 @@ TEST_F(StructureEndWalls, RailsOfEndBaysStopAtTheFrames)
 
 TEST_F(StructureEndWalls, EightMetresGiveOneTwoMetreAndTwoThreeMetreSets)
 {
-    Design d = designOf({.width = 7.0, .length = 8.0});
+    Design d = structureDesignOf({.width = 7.0, .length = 8.0});
     ASSERT_TRUE(run.run(d));
     const int purlins = static_cast<int>(d.model.purlins.size());
     ASSERT_GT(purlins, 0);
@@ -116,7 +116,7 @@ TEST_F(StructureEndWalls, EightMetresGiveOneTwoMetreAndTwoThreeMetreSets)
 
 TEST_F(StructureEndWalls, WithoutEavesNoBottomStiffener)
 {
-    Design d = designOf({.width = 5.0, .length = 9.0, .eavesOverhang = false, .roof = 2});
+    Design d = structureDesignOf({.width = 5.0, .length = 9.0, .eavesOverhang = false, .roof = 2});
     ASSERT_TRUE(run.run(d));
     const std::vector<tSor> rows = rowsWhere([](const tSor &r) { return r.key == 20 || r.key == 102; });
     const int purlins = static_cast<int>(d.model.purlins.size());
@@ -129,7 +129,7 @@ TEST_F(StructureEndWalls, WithoutEavesNoBottomStiffener)
 
 TEST_F(StructureEndWalls, StudRowsByKind)
 {
-    Design d = designOf({.width = 6.0, .length = 8.0});
+    Design d = structureDesignOf({.width = 6.0, .length = 8.0});
     tmodul opening = openingOf(d, kFrontWall, 2, 4, Kind::Door, 1800, 2100);
     opening.headerProfile = "C100-2.0";
     d.model.openings = {opening};
@@ -200,7 +200,7 @@ TEST_F(StructureEndWalls, StudRowsByKind)
 
 TEST_F(StructureEndWalls, EndWallsOfEndBaysAreNamedAfterTheBay)
 {
-    Design d = designOf({.width = 6.0, .length = 10.0, .front = 4, .back = 2});
+    Design d = structureDesignOf({.width = 6.0, .length = 10.0, .front = 4, .back = 2});
     ASSERT_TRUE(run.run(d));
     EXPECT_FALSE(rowsNamed(run.bom.structure.bomRows, "[1] ált.falvázo. (1)(2), H-OR #1").empty());
     EXPECT_FALSE(rowsNamed(run.bom.structure.bomRows, "[1] ált.falvázo. (1)(2), H-OR #2").empty());
@@ -246,7 +246,7 @@ TEST_F(StructureEndWalls, WideEndWallOpeningsByModule)
          nullptr, 0, 0},
     };
     for (const Case &c : cases) {
-        Design d = designOf({.width = c.width, .length = 10.0, .front = c.front, .overhang = "300"});
+        Design d = structureDesignOf({.width = c.width, .length = 10.0, .front = c.front, .overhang = "300"});
         tmodul o = openingOf(d, c.wall, 2, 2 + c.fields, c.window ? Kind::Window : Kind::Door, c.fields * 1000 - 200,
                              1200, c.window ? 900 : 0);
         o.headerProfile = "C150-2.0";
@@ -295,7 +295,7 @@ TEST_F(StructureEndWalls, MissingJointDataIsReportedOnceAndTheLookupsFailQuietly
     EXPECT_EQ(run.messages.shown[0], Text(TextRow::MissingFile) + dir + "/OR-CSP.txt");
     run.messages.shown.clear();
 
-    Design d = designOf({.width = 5.0, .length = 7.0});
+    Design d = structureDesignOf({.width = 5.0, .length = 7.0});
     ASSERT_TRUE(run.run(d));
     // The lookups of the studs' parts and end codes find nothing, without a box each.
     EXPECT_TRUE(run.messages.shown.empty());
@@ -308,7 +308,7 @@ TEST_F(StructureEndWalls, MissingJointDataIsReportedOnceAndTheLookupsFailQuietly
 
 TEST_F(StructureEndWalls, AStudOfAnUnknownOpeningIsReported)
 {
-    Design d = designOf({.width = 5.0, .length = 7.0});
+    Design d = structureDesignOf({.width = 5.0, .length = 7.0});
     d.model.studs[0] = {stud(8, 800, 1, 3)};
     d.model.studs[1].clear();
     d.model.openings.clear();

@@ -1,12 +1,12 @@
-// Designs and a bill-of-materials run for the structure tests: the panel set as a user
-// would leave it, openings placed on whole fields, and the shipped price lists and
-// joint data of the runnable tree.
+// Designs and a bill-of-materials run for the structure tests: openings placed on whole
+// fields, and the shipped price lists and joint data of the runnable tree.
 #pragma once
 
 #include "bom/bom_run.h"
 #include "bom_test_support.h"
 #include "lang/language.h"
 #include "model/design.h"
+#include "support/design_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,38 +16,9 @@
 namespace zwp::test
 {
 
-struct Building {
-    double width = 5.0, length = 7.0, eaves = 3.0;
-    int front = 0, back = 0; // end-wall variant items
-    bool clad = false;       // open or recessed end bays clad
-    bool eavesOverhang = true;
-    const char *overhang = "250";
-    bool insulated = false;
-    int roof = 1; // 0 none, 1 trapezoid, 2 tile
-};
-
-inline Design designOf(const Building &b)
-{
-    Design d;
-    Panel &p = d.panel;
-    p.szel1 = b.width;
-    p.szel2 = b.length;
-    p.mag = b.eaves;
-    p.elol.itemIndex = b.front;
-    p.hatul.itemIndex = b.back;
-    p.burkolt.checked = b.clad;
-    p.radio[kEaves].checked = b.eavesOverhang;
-    p.radio[kNoEaves].checked = !b.eavesOverhang;
-    p.ereszcombo.items = {b.overhang};
-    p.ereszcombo.itemIndex = 0;
-    p.radio[kInsulated].checked = b.insulated;
-    p.radio[kUninsulated].checked = !b.insulated;
-    p.radio[kTrapezoidRoof].checked = b.roof == 1;
-    p.radio[kTileRoof].checked = b.roof == 2;
-    d.model.previousDimensions = {b.eaves, b.width, b.length, b.front, b.back};
-    Recalculate(d, true, true);
-    return d;
-}
+// The structure tests' designs: a trapezoid roof, and open or recessed end bays left
+// unclad, unless a test says otherwise.
+inline Design structureDesignOf(const Building &b) { return buildDesign(b, {.clad = false, .roof = 1}); }
 
 enum class Kind { Door, Window, Gate };
 

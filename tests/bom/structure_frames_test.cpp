@@ -42,7 +42,7 @@ TEST(StructureHelpers, FastenersCountOneEveryHalfMetrePlusOne)
 
 TEST(StructureHelpers, RafterLengthOfANarrowBuildingWithoutEaves)
 {
-    Design d = designOf({.width = 5.0, .eaves = 3.0, .eavesOverhang = false});
+    Design d = structureDesignOf({.width = 5.0, .eaves = 3.0, .eavesOverhang = false});
     const double deg = 18.38 * M_PI / 180;
     const double raw = std::round(2500 / std::cos(deg) + 50 - std::tan(deg) * 215.86);
     EXPECT_EQ(rafterLengthFor(d.model, false, 0), static_cast<int>(raw) / 5 * 5);
@@ -53,7 +53,7 @@ TEST(StructureHelpers, RafterLengthOfANarrowBuildingWithoutEaves)
 
 TEST(StructureHelpers, RafterLengthOfAWideBuildingTakesTheOverhang)
 {
-    Design d = designOf({.width = 10.5, .eaves = 3.5, .overhang = "300", .insulated = true});
+    Design d = structureDesignOf({.width = 10.5, .eaves = 3.5, .overhang = "300", .insulated = true});
     EXPECT_EQ(rafterLengthFor(d.model, true, 300), 5730);
     EXPECT_EQ(rafterLengthFor(d.model, true, 500), 5930);
     EXPECT_EQ(rafterLengthFor(d.model, false, 0), 5530); // 5250 / cos, no depth deduction
@@ -68,12 +68,12 @@ TEST(StructureHelpers, GrandTotalInGroupsOfThreeWithAClosingBlank)
 
 TEST_F(StructureFrames, WithoutASelectedPriceListNothingChanges)
 {
-    Design d = designOf({});
+    Design d = structureDesignOf({});
     ASSERT_TRUE(run.run(d));
     const size_t rows = run.bom.structure.bomRows.size();
     const double total = run.bom.structure.structureTotal;
 
-    Design other = designOf({.width = 8.0, .length = 12.0});
+    Design other = structureDesignOf({.width = 8.0, .length = 12.0});
     run.prices.selectedIndex = -1;
     EXPECT_FALSE(run.run(other));
     EXPECT_EQ(run.bom.structure.bomRows.size(), rows);
@@ -83,7 +83,7 @@ TEST_F(StructureFrames, WithoutASelectedPriceListNothingChanges)
 
 TEST_F(StructureFrames, FrameSizesAndJointCodesGoToTheModel)
 {
-    Design d = designOf({.width = 5.0, .eaves = 3.0, .eavesOverhang = false});
+    Design d = structureDesignOf({.width = 5.0, .eaves = 3.0, .eavesOverhang = false});
     ASSERT_TRUE(run.run(d));
     const FrameSizes &z = d.model.frameSizes;
     EXPECT_EQ(z.columnProfile, "C200-2.0");
@@ -96,7 +96,7 @@ TEST_F(StructureFrames, FrameSizesAndJointCodesGoToTheModel)
 
 TEST_F(StructureFrames, WideBuildingsBoltTheColumnsWithM12)
 {
-    Design d = designOf({.width = 11.0, .length = 8.0, .overhang = "300"});
+    Design d = structureDesignOf({.width = 11.0, .length = 8.0, .overhang = "300"});
     ASSERT_TRUE(run.run(d));
     const FrameSizes &z = d.model.frameSizes;
     EXPECT_TRUE(z.columnBeamCode.starts_with("OG 300/")) << z.columnBeamCode;
@@ -126,7 +126,7 @@ TEST_F(StructureFrames, TemplatesOfTheFrameJointsAndCLPieces)
         {12.5, true, "SAB23", false, true},   {10.5, true, "SAB23", false, true},  {8.0, false, nullptr, false, false},
     };
     for (const Case &c : cases) {
-        Design d = designOf({.width = c.width, .length = 6.0, .overhang = "300", .insulated = c.insulated});
+        Design d = structureDesignOf({.width = c.width, .length = 6.0, .overhang = "300", .insulated = c.insulated});
         ASSERT_TRUE(run.run(d));
         const std::vector<tSor> &rows = run.bom.structure.bomRows;
         std::vector<const tSor *> corner = rowsNamed(rows, "sablon, oszlop-gerenda");
@@ -150,7 +150,7 @@ TEST_F(StructureFrames, TemplatesOfTheFrameJointsAndCLPieces)
 
 TEST_F(StructureFrames, SevenMetresLongGivesEightFramesOfRafters)
 {
-    Design d = designOf({.length = 7.0});
+    Design d = structureDesignOf({.length = 7.0});
     ASSERT_TRUE(run.run(d));
     const std::vector<tSor> &rows = run.bom.structure.bomRows;
     std::vector<const tSor *> rafters = rowsWithCode(rows, "G");
@@ -168,7 +168,7 @@ TEST_F(StructureFrames, SevenMetresLongGivesEightFramesOfRafters)
 
 TEST_F(StructureFrames, ScrewRowsAlwaysStandAndM12OnlyWhenUsed)
 {
-    Design d = designOf({});
+    Design d = structureDesignOf({});
     ASSERT_TRUE(run.run(d));
     const std::vector<tSor> &rows = run.bom.structure.bomRows;
     EXPECT_TRUE(rowsWithCode(rows, "M12").empty());
@@ -185,7 +185,7 @@ TEST_F(StructureFrames, ScrewRowsAlwaysStandAndM12OnlyWhenUsed)
 
 TEST_F(StructureFrames, ScrewRowsOfAnEmptyTallyHoldNoPack)
 {
-    Design d = designOf({});
+    Design d = structureDesignOf({});
     StructureBom bom;
     BomContext ctx{bom, run.prices, run.joints, noMessageBoxes()};
     StructureRun r(d, ctx);
@@ -209,7 +209,7 @@ TEST_F(StructureFrames, EndBaysAreGroupedAndOnlyGroupOneHasPlainColumns)
         {0, 7, 0, 90}, // recessed by 4 m at the back
     };
     for (const Case &c : cases) {
-        Design d = designOf({.width = 6.0, .length = 10.0, .front = c.front, .back = c.back});
+        Design d = structureDesignOf({.width = 6.0, .length = 10.0, .front = c.front, .back = c.back});
         ASSERT_TRUE(run.run(d));
         const std::vector<tSor> &rows = run.bom.structure.bomRows;
         for (const tSor *column : rowsNamed(rows, "Oszlop"))
@@ -231,7 +231,7 @@ TEST_F(StructureFrames, EndBaysAreGroupedAndOnlyGroupOneHasPlainColumns)
 TEST_F(StructureFrames, OpenBayRodsAndHangersOfANarrowBuilding)
 {
     // 9 m wide (300 mm frames below 10 m), open front bay of 2 m, not clad.
-    Design d = designOf({.width = 9.0, .length = 10.0, .front = 1});
+    Design d = structureDesignOf({.width = 9.0, .length = 10.0, .front = 1});
     ASSERT_TRUE(run.run(d));
     const std::vector<tSor> &rows = run.bom.structure.bomRows;
     const BuildingModel &m = d.model;
@@ -275,7 +275,7 @@ TEST_F(StructureFrames, OpenBayRodsAndHangersOfANarrowBuilding)
 
 TEST_F(StructureFrames, GridHoldsHeadersSubtotalsAndTheTotal)
 {
-    Design d = designOf({});
+    Design d = structureDesignOf({});
     ASSERT_TRUE(run.run(d));
     const std::vector<BomCells> &grid = run.bom.structure.grid1;
     ASSERT_GE(grid.size(), 3u);
@@ -295,7 +295,7 @@ TEST_F(StructureFrames, GridHoldsHeadersSubtotalsAndTheTotal)
 
 TEST_F(StructureFrames, ColumnsAndFeetMergeIntoOneRowEach)
 {
-    Design d = designOf({.width = 4.0, .length = 5.0, .eaves = 2.5});
+    Design d = structureDesignOf({.width = 4.0, .length = 5.0, .eaves = 2.5});
     ASSERT_TRUE(run.run(d));
     const std::vector<tSor> &rows = run.bom.structure.bomRows;
     ASSERT_EQ(rowsNamed(rows, "Oszlop").size(), 1u);
@@ -314,7 +314,7 @@ TEST_F(StructureFrames, ColumnsAndFeetMergeIntoOneRowEach)
 
 TEST_F(StructureFrames, RunsTheCladdingStepWithTheStructureValues)
 {
-    Design d = designOf({.width = 6.0, .length = 8.0, .eaves = 3.0});
+    Design d = structureDesignOf({.width = 6.0, .length = 8.0, .eaves = 3.0});
     struct Seen {
         int eaves = 0, ridgeHeight = 0, rafterLength = 0, lengthMetres = 0, width = 0;
     } seen;
@@ -343,7 +343,7 @@ TEST_F(StructureFrames, RunsTheCladdingStepWithTheStructureValues)
 
 TEST_F(StructureFrames, MissingCodesAreReportedOnceAtTheEnd)
 {
-    Design d = designOf({});
+    Design d = structureDesignOf({});
     run.prices.activePriceList = {"Teszt", "Ft", "", "LD3T", "10"};
     ASSERT_TRUE(run.run(d));
     ASSERT_EQ(run.messages.shown.size(), 1u);

@@ -46,7 +46,7 @@ class StructureTrimmers : public ::testing::Test
 
 TEST_F(StructureTrimmers, FourMetreDoorInASideWall)
 {
-    Design d = designOf({.width = 6.0, .length = 10.0});
+    Design d = structureDesignOf({.width = 6.0, .length = 10.0});
     place(d, {openingOf(d, kSideWall, 3, 7, Kind::Door, 3800, 2100)});
     ASSERT_TRUE(run.run(d));
     // 4000 less the second flange of C200-2.0 (74), cut to a multiple of 5.
@@ -76,7 +76,7 @@ TEST_F(StructureTrimmers, FourMetreDoorInASideWall)
 
 TEST_F(StructureTrimmers, GateWithDoubledJambsOnTheOtherSideWall)
 {
-    Design d = designOf({.width = 6.0, .length = 10.0});
+    Design d = structureDesignOf({.width = 6.0, .length = 10.0});
     place(d, {openingOf(d, kOtherSideWall, 4, 7, Kind::Gate, 2400, 2000, 0, 300)});
     ASSERT_TRUE(run.run(d));
     const tmodul &gate = d.model.openings.at(0);
@@ -95,7 +95,7 @@ TEST_F(StructureTrimmers, GateWithDoubledJambsOnTheOtherSideWall)
 
 TEST_F(StructureTrimmers, WindowTrimmerWithItsSillBeamAndJambs)
 {
-    Design d = designOf({.width = 7.0, .length = 10.0});
+    Design d = structureDesignOf({.width = 7.0, .length = 10.0});
     place(d, {openingOf(d, kSideWall, 3, 5, Kind::Window, 1800, 1200, 900)});
     ASSERT_TRUE(run.run(d));
     const tmodul &w = d.model.openings.at(0);
@@ -134,7 +134,7 @@ TEST_F(StructureTrimmers, WindowTrimmerWithItsSillBeamAndJambs)
 
 TEST_F(StructureTrimmers, OneMetreOpeningsGetFramesInsteadOfTrimmers)
 {
-    Design d = designOf({.width = 6.0, .length = 8.0});
+    Design d = structureDesignOf({.width = 6.0, .length = 8.0});
     place(d, {openingOf(d, kOtherSideWall, 3, 4, Kind::Window, 900, 1000, 1000, 50),
               openingOf(d, kSideWall, 5, 6, Kind::Door, 900, 2100, 0, 50),
               openingOf(d, kFrontWall, 2, 3, Kind::Window, 900, 1000, 1000, 50),
@@ -172,7 +172,7 @@ TEST_F(StructureTrimmers, OneMetreOpeningsGetFramesInsteadOfTrimmers)
 
 TEST_F(StructureTrimmers, MarkedFieldsChangeOnlyFramePricesAndCounts)
 {
-    Design d = designOf({.width = 5.0, .length = 8.0});
+    Design d = structureDesignOf({.width = 5.0, .length = 8.0});
     ASSERT_TRUE(run.run(d));
     const std::vector<tSor> before = run.bom.structure.bomRows;
     ASSERT_EQ(d.model.studs[0].size(), 6u); // five fields on the front end wall
@@ -232,7 +232,7 @@ TEST_F(StructureTrimmers, BracingRowsByKindAngleAndPlate)
         {7.0, 19, 30, 350, "SZR", 30, "kiv. merevítés, oldalfal #2", "MO 100/6", "HEV14"},
     };
     for (const Case &c : cases) {
-        Design d = designOf({.width = c.width, .length = 5.0});
+        Design d = structureDesignOf({.width = c.width, .length = 5.0});
         tRacs2 member;
         member.kind = c.kind;
         member.angle = c.angle;
@@ -257,7 +257,7 @@ TEST_F(StructureTrimmers, BracingRowsByKindAngleAndPlate)
 
 TEST_F(StructureTrimmers, BracingKindsBeyondNineteenAddNothing)
 {
-    Design d = designOf({.length = 5.0});
+    Design d = structureDesignOf({.length = 5.0});
     tRacs2 member;
     member.kind = 20;
     member.length = 1000;
@@ -289,7 +289,7 @@ TEST_F(StructureTrimmers, LongitudinalStiffenerSegments)
         {6.0, {{34, "eH", "hosszmerevítés, váll/taréj", "C70-1.5", "6000", 3, "MH 100/2", "", "", "42", ""}}},
     };
     for (const Case &c : cases) {
-        Design d = designOf({.width = 6.0, .length = c.length});
+        Design d = structureDesignOf({.width = 6.0, .length = c.length});
         ASSERT_TRUE(run.run(d));
         expectRows(stiffenerRows(), c.rows);
     }
@@ -298,7 +298,7 @@ TEST_F(StructureTrimmers, LongitudinalStiffenerSegments)
 TEST_F(StructureTrimmers, BeamStiffenersOfWideBuildingsFollowTheFramesFacing)
 {
     // 13 m long, open back bay of 3 m: frames 10 ... 13 face the front.
-    Design d = designOf({.width = 10.0, .length = 13.0, .back = 2, .overhang = "300"});
+    Design d = structureDesignOf({.width = 10.0, .length = 13.0, .back = 2, .overhang = "300"});
     ASSERT_TRUE(run.run(d));
     ASSERT_TRUE(d.model.frames.at(10).lastSide);
     expectRows(stiffenerRows(),
@@ -315,7 +315,7 @@ TEST_F(StructureTrimmers, BeamStiffenersOfWideBuildingsFollowTheFramesFacing)
 
 TEST_F(StructureTrimmers, WideShortBuildingsGetTwoStiffenerRowsOverTheWholeLength)
 {
-    Design d = designOf({.width = 12.0, .length = 5.0, .overhang = "300"});
+    Design d = structureDesignOf({.width = 12.0, .length = 5.0, .overhang = "300"});
     ASSERT_TRUE(run.run(d));
     expectRows(stiffenerRows(),
                {

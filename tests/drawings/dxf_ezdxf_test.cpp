@@ -23,8 +23,7 @@ using test::runCommand;
 
 TEST(DxfAcceptance, EzdxfReadsAndAuditsEveryEntityKind)
 {
-    if (!ezdxfAvailable())
-        GTEST_SKIP() << kPython << " cannot import ezdxf (Debian package python3-ezdxf): acceptance test not run";
+    ASSERT_TRUE(ezdxfAvailable()) << kPython << " " << test::kEzdxfMissing;
 
     auto dir = std::filesystem::temp_directory_path() / ("zwp_dxf_acceptance_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

@@ -330,8 +330,8 @@ struct CommaPunct : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
-// Switches the C and C++ locales to one whose decimal separator is a comma, building it
-// from the system's locale sources when it is not installed.
+// Switches the C and C++ locales to one whose decimal separator is a comma; the install
+// step generates hu_HU.UTF-8.
 class CommaLocale
 {
   public:
@@ -340,18 +340,6 @@ class CommaLocale
         for (const char *name : {"hu_HU.UTF-8", "de_DE.UTF-8"})
             if (use(name))
                 return;
-        // Built once into a private directory and reused by later runs. It must exist
-        // before the first attempt: the C library remembers a locale it did not find.
-        auto dir = std::filesystem::temp_directory_path() / "zwp_locales";
-        auto built = dir / "hu_HU.UTF-8";
-        if (!std::filesystem::exists(built / "LC_NUMERIC")) {
-            std::filesystem::create_directories(dir);
-            std::string cmd = "localedef -c -i hu_HU -f UTF-8 '" + built.string() + "' >/dev/null 2>&1";
-            if (std::system(cmd.c_str()) == -1)
-                return;
-        }
-        setenv("LOCPATH", dir.c_str(), 1);
-        use("hu_HU.UTF-8");
     }
     ~CommaLocale()
     {
@@ -369,8 +357,8 @@ class CommaLocale
         std::snprintf(buf, sizeof buf, "%.1f", 1.5);
         if (std::string(buf) != "1,5")
             return false;
-        // The C++ side gets a comma too; built from a facet because the C library leaks
-        // a little with every named locale it opens from LOCPATH.
+        // The C++ side gets a comma too, from a facet: a named C++ locale leaks a little
+        // in the C library.
         std::locale::global(std::locale(std::locale::classic(), new CommaPunct)); // owned by the locale
         active_ = true;
         return true;
@@ -381,8 +369,8 @@ class CommaLocale
 TEST_F(DxfWriterTest, DecimalPointUnderACommaLocale)
 {
     CommaLocale comma;
-    if (!comma.active())
-        GTEST_SKIP() << "no locale with a decimal comma could be set up (localedef and the locales data are needed)";
+    ASSERT_TRUE(comma.active()) << "no locale with a decimal comma: run scripts/install-deps.sh, which generates "
+                                   "hu_HU.UTF-8";
     w.DxfBegin(path("comma.dxf"), 50);
     w.DxfLine(1234, 7, 5000, -25);
     w.DxfText(0, 0, "x", 0, 3);

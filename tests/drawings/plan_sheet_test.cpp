@@ -6,6 +6,8 @@
 #include "drawings/plan_values.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"
+#include "model/panel_handlers.h"
+#include "model/project_file.h"
 
 #include <gtest/gtest.h>
 
@@ -156,12 +158,13 @@ TEST_F(PlanSheet, ClearInnerDimensionsOfAnInsulatedBuilding)
     b.insulated = true;
     const Design d = test::planDesign(b);
     const auto all = test::planEntities(d);
-    // Between the linings: 6900 - 100 - 2 x 50 along, 5000 - 2 x 200 - 2 x 50 across.
+    // Between the linings: 6900 - 100 - 2 x 50 along; across, the clear width the net
+    // area counts, 5000 - 2 x 200 - 50, dimensioned between the linings (4500).
     EXPECT_TRUE(test::hasText(all, "6700"));
-    EXPECT_TRUE(test::hasText(all, "4500"));
+    EXPECT_TRUE(test::hasText(all, "4550"));
+    EXPECT_FALSE(test::hasText(all, "4500"));
     const PlanValues v = planValues(d);
     const double ox = v.N + v.O + v.A + 2000, oy = v.B;
-    // The across dimension is as long as its text says.
     EXPECT_NEAR(test::chainLength(all, false, (oy + 500) / 100), 45.0, 1e-6);
     // Four lining strips.
     EXPECT_TRUE(
@@ -267,6 +270,89 @@ TEST_F(PlanSheet, FieldMarksAreDashedRectangles)
     const int x4 = d.model.studs[1][4].x;
     EXPECT_TRUE(test::hasClosedRectangle(all, "SZAGGATOTT", (ox + 5000 - x4 - 50) / 100, (oy + 7025) / 100,
                                          (ox + 5000 - x4 - 950) / 100, (oy + 6925) / 100));
+}
+
+// A design of the test data folder, loaded as the program loads it.
+Design dataDesign(const char *name)
+{
+    const PanelEnv env;
+    Design d;
+    NewDesign(d, env);
+    EXPECT_TRUE(LoadProject(d, std::string(ZWP_SOURCE_DIR "/tests/drawings/data/") + name, env)) << name;
+    return d;
+}
+
+// Paper point of a ground-plan point at 1:100.
+std::pair<double, double> groundPaper(const PlanValues &v, int x, int y)
+{
+    return {(v.N + v.O + v.A + 2000 + x) / 100.0, (v.B + y) / 100.0};
+}
+
+bool hasPolyline(const std::vector<SheetEntity> &all, const std::vector<std::pair<double, double>> &points)
+{
+    for (const SheetEntity &e : all) {
+        if (e.type != "POLYLINE" || e.vertices.size() != points.size())
+            continue;
+        bool same = true;
+        for (size_t i = 0; i < points.size() && same; ++i)
+            same = std::abs(e.vertices[i].first - points[i].first) < 1e-6 &&
+                   std::abs(e.vertices[i].second - points[i].second) < 1e-6;
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// Channel columns face the way the frame does: an ordinary frame's web on the frame
+// line toward +y with its lips toward -y, a frame turned to the front the reverse.
+TEST_F(PlanSheet, ChannelColumnsTurnWithTheFrame)
+{
+    const Design d = dataDesign("insulated-12x3.ZWP");
+    const auto all = test::planEntities(d);
+    EXPECT_TRUE(hasPolyline(
+        all, {{210.31, 30.55}, {210.0, 30.55}, {210.0, 31.45}, {213.0, 31.45}, {213.0, 30.55}, {212.69, 30.55}}));
+    const PlanValues v = planValues(d);
+    const int last = static_cast<int>(d.model.frames.size()) - 1;
+    ASSERT_TRUE(d.model.frames[last].lastSide);
+    ASSERT_EQ(d.model.frames[last].columnType[1], 1);
+    const int y = frameLine(v, last, last);
+    // C300: lip 31, flange 90.
+    EXPECT_TRUE(
+        hasPolyline(all, {groundPaper(v, 31, y + 45), groundPaper(v, 0, y + 45), groundPaper(v, 0, y - 45),
+                          groundPaper(v, 300, y - 45), groundPaper(v, 300, y + 45), groundPaper(v, 269, y + 45)}));
+    // The clear inner width reads as the net area counts it: 12000 - 2 x 300 - 50.
+    EXPECT_TRUE(test::hasText(all, "11350"));
+}
+
+// The back wall's stud chain runs from the wall's own start (plan x = N) to the far
+// corner, so the first short segment there flips the side of its text first.
+TEST_F(PlanSheet, BackStudChainWalksFromTheWallsStart)
+{
+    const Design d = dataDesign("back-wall-windows-7.5x5.ZWP");
+    const auto all = test::planEntities(d);
+    const PlanValues v = planValues(d);
+    // The back wall's opening chain at O + h, its stud chain at O + 2h.
+    const auto [xStart, yChain] = groundPaper(v, 7375, v.O + 2 * v.h);
+    const auto [xEnd, unused] = groundPaper(v, 125, 0);
+    int found = 0;
+    for (const SheetEntity &e : all) {
+        if (e.type != "TEXT" || e.layer != "KOTTA" || e.text(1) != "250")
+            continue;
+        const double x = e.number(11), y = e.number(21);
+        if (std::abs(y - yChain) > 2)
+            continue;
+        if (std::abs(x - xStart) < 1e-6) {
+            ++found; // the chain's first segment, 7250-7500: its text below the line
+            EXPECT_NEAR(y, yChain - 1, 1e-6);
+            EXPECT_EQ(e.text(73), "3");
+        }
+        if (std::abs(x - xEnd) < 1e-6) {
+            ++found; // the closing segment at the far corner, 0-250: above
+            EXPECT_NEAR(y, yChain + 1, 1e-6);
+            EXPECT_EQ(e.text(73), "0");
+        }
+    }
+    EXPECT_EQ(found, 2);
 }
 
 // Every coordinate of the outlines scales with the sheet; the dimension and level

@@ -190,8 +190,7 @@ class PlanAcceptance : public ::testing::Test
   protected:
     void SetUp() override
     {
-        if (!ezdxfAvailable())
-            GTEST_SKIP() << kPython << " cannot import ezdxf (Debian package python3-ezdxf)";
+        ASSERT_TRUE(ezdxfAvailable()) << kPython << " " << test::kEzdxfMissing;
         setLanguageIndex(1);
         resetDictionary();
     }

@@ -76,8 +76,8 @@ void forEachBuilding(const std::function<void(const test::Building &)> &visit)
 std::string describe(const test::Building &b)
 {
     return std::to_string(b.width) + " x " + std::to_string(b.length) + " eaves " + std::to_string(b.eaves) +
-           " front " + std::to_string(b.front) + " back " + std::to_string(b.back) + (b.clad ? " clad" : "") +
-           (b.insulated ? " insulated" : "");
+           " front " + std::to_string(b.front) + " back " + std::to_string(b.back) +
+           (b.clad.value_or(true) ? " clad" : "") + (b.insulated ? " insulated" : "");
 }
 
 TEST(CladdingSweep, EveryBuildingCladAndBracedSoundly)

@@ -235,6 +235,64 @@ TEST_F(ModuleDialogTest, HeightParapetAndLintelStayBelowTheMaximum)
     EXPECT_EQ(dlg.height(), 2680);
 }
 
+struct SoundCase {
+    const char *what;
+    void (*edit)(ModuleDialog &);
+    int width, parapet, height, lintel, allowance, maxLintel;
+};
+
+// Nothing the user types leaves an opening that the project file could not hold: no
+// value below zero, at least 10 mm wide and high, a window's lintel its parapet plus its
+// height, and a gate frame that leaves room for the gate.
+TEST_F(ModuleDialogTest, TypedValuesAlwaysLeaveASoundOpening)
+{
+    // A window on two fields of a 6 m end wall: width 1800, parapet 1000, height 900,
+    // maximum lintel 3070 (3080 under a gate frame).
+    const SoundCase cases[] = {
+        {"lintel under the parapet", [](ModuleDialog &m) { m.typeLintel(640); }, 1800, 1000, 10, 1010, 220, 3070},
+        {"negative parapet", [](ModuleDialog &m) { m.typeParapet(-500); }, 1800, 0, 900, 900, 220, 3070},
+        {"parapet above the top", [](ModuleDialog &m) { m.typeParapet(5000); }, 1800, 2170, 900, 3070, 220, 3070},
+        {"negative height", [](ModuleDialog &m) { m.typeHeight(-5); }, 1800, 1000, 10, 1010, 220, 3070},
+        {"zero width", [](ModuleDialog &m) { m.typeWidth(0); }, 10, 1000, 900, 1900, 220, 3070},
+        {"fraction", [](ModuleDialog &m) { m.typeHeight(900.6); }, 1800, 1000, 901, 1901, 220, 3070},
+        {"door keeps the lintel", [](ModuleDialog &m) { m.chooseType(OpeningType::Door); }, 1800, 1000, 1900, 1900, 220,
+         3070},
+        {"window under a low door",
+         [](ModuleDialog &m) {
+             m.chooseType(OpeningType::Door);
+             m.typeLintel(500);
+             m.chooseType(OpeningType::Window);
+         },
+         1800, 1000, 10, 1010, 220, 3070},
+        {"negative gate frame",
+         [](ModuleDialog &m) {
+             m.chooseType(OpeningType::Gate);
+             m.typeGateAllowance(-40);
+         },
+         1800, 1000, 1900, 1900, 0, 3080},
+        {"gate frame over the top",
+         [](ModuleDialog &m) {
+             m.chooseType(OpeningType::Gate);
+             m.typeGateAllowance(1e12);
+         },
+         1800, 1000, 10, 10, 3070, 10},
+    };
+    for (const SoundCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        Design d = designOf({.width = 6.0, .length = 7.0, .eaves = 3.0});
+        ModuleDialog dlg(d);
+        dlg.openNew(kFrontWall, 2, 4);
+        c.edit(dlg);
+        EXPECT_EQ(dlg.width(), c.width);
+        EXPECT_EQ(dlg.left() + dlg.width() + dlg.right(), 2000);
+        EXPECT_EQ(dlg.parapet(), c.parapet);
+        EXPECT_EQ(dlg.height(), c.height);
+        EXPECT_EQ(dlg.lintel(), c.lintel);
+        EXPECT_EQ(dlg.gateAllowance(), c.allowance);
+        EXPECT_EQ(dlg.maxLintel(), c.maxLintel);
+    }
+}
+
 TEST_F(ModuleDialogTest, WidthStaysBetweenTheRunMinimumAndTheMaximum)
 {
     Design d = designOf({.width = 8.0, .length = 7.0, .eaves = 3.0});

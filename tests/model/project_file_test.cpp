@@ -1,5 +1,6 @@
 #include "base/files.h"
 #include "lang/language.h"
+#include "model/openings.h"
 #include "model/project_file.h"
 #include "model_equality.h"
 
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -354,14 +356,16 @@ TEST_F(ProjectTest, TruncatedFilesGiveTheLoadError)
 TEST_F(ProjectTest, GarbageInAnyFormattedLineGivesTheLoadError)
 {
     const std::vector<std::string> lines = linesOf(projectFileText(sample()));
-    // Lines of free text: the documents, the overhang text, the field marks and the
-    // profile names of the two opening blocks (0-based).
-    auto freeText = [](size_t i) {
-        if ((i >= 1 && i <= 21) || i == 28 || (i >= 49 && i <= 52))
+    // Lines that take any text (0-based): the documents, the radio buttons, the overhang
+    // text, the two check boxes, the field marks and the profile names of the opening
+    // blocks. A type flag reads anything but "YES" as unchecked, which leaves an opening
+    // without a type when it was the checked one.
+    auto freeText = [&lines](size_t i) {
+        if ((i >= 1 && i <= 21) || (i >= 27 && i <= 30) || (i >= 49 && i <= 52))
             return true;
         if (i >= 54) {
             const size_t inBlock = (i - 54) % 32;
-            return inBlock == 16 || inBlock == 17;
+            return inBlock == 16 || inBlock == 17 || (inBlock >= 1 && inBlock <= 3 && lines[i] != "YES");
         }
         return false;
     };
@@ -384,40 +388,82 @@ TEST_F(ProjectTest, GarbageInAnyFormattedLineGivesTheLoadError)
     }
 }
 
-TEST_F(ProjectTest, ValuesOutsideTheirRangeGiveTheLoadError)
+// Foreign files: a value is read as the program reads it wherever that gives a sound
+// design ("yes" is not "YES": unchecked); a value that would make the design unsound is
+// refused with the load error, and no opening is kept.
+TEST_F(ProjectTest, ForeignValuesAcceptedAndRefused)
 {
     const std::vector<std::string> lines = linesOf(projectFileText(sample()));
     struct Edit {
         size_t line; // 1-based
         const char *value;
     };
-    const Edit edits[] = {
-        {25, "2100"},  {25, "250"},    // length outside 3-20 m
-        {26, "8"},     {27, "-1"},     // no such variant
-        {28, "XOXOX"}, {28, "XOXOXA"}, // six X/O
-        {30, "yes"},   {31, "1"},      // YES or NO only
-        {54, "-1"},    {54, "3"},      // count beyond the file
-        {55, "5"},                     // wall
-        {57, "YES"},                   // door and window at once
-        {59, "0"},                     // first field
-        {60, "3"},                     // end before first
-        {61, "2"},                     // count of fields does not match
-        {60, "14"},    {59, "12"},     // beyond the 12 m wall
-        {90, "NO"},                    // the gate has no type left
-        {65, "-5"},                    // negative width
-        {90 + 1, "6"},                 // gate [6, 6)
-        {82, "256"},                   // type byte
-        {86, "-1"},                    // type byte of member 2
+    struct Case {
+        std::vector<Edit> edits;
+        bool accepted;
+        std::function<void(const Design &)> check = {};
     };
-    for (const Edit &e : edits) {
-        SCOPED_TRACE(testing::Message() << "line " << e.line << " = " << e.value);
-        std::vector<std::string> bad = lines;
-        bad[e.line - 1] = e.value;
+    const Case cases[] = {
+        // Read as the program reads them.
+        {{{28, "XOXOXA"}}, true, [](const Design &d) { EXPECT_TRUE(d.panel.radio[kTrapezoidRoof].checked); }},
+        {{{28, "XOXOX"}}, true, [](const Design &d) { EXPECT_TRUE(d.panel.radio[kInsulated].checked); }},
+        {{{28, "xoxoxo"}}, true, [](const Design &d) { EXPECT_FALSE(d.panel.radio[kInsulated].checked); }},
+        {{{28, ""}}, true, [](const Design &d) { EXPECT_FALSE(d.panel.radio[kTrapezoidRoof].checked); }},
+        {{{30, "yes"}}, true, [](const Design &d) { EXPECT_FALSE(d.panel.burkolt.checked); }},
+        {{{31, "1"}}, true, [](const Design &d) { EXPECT_FALSE(d.panel.KellEresz.checked); }},
+        {{{57, "no"}}, true, [](const Design &d) { EXPECT_TRUE(d.model.openings.at(0).door); }},
+        {{{32, "99"}}, true, [](const Design &d) { EXPECT_EQ(d.panel.meret.itemIndex, -1); }},
+        {{{50, "00X2\xDB"
+               "00000000000000000000"}},
+         true,
+         [](const Design &d) {
+             EXPECT_EQ(d.model.fieldMarksOf(kSideWall), "00X2\xDB"
+                                                        "000000000000000");
+         }},
+        {{{26, "3"}, {27, "7"}}, true, [](const Design &d) { EXPECT_TRUE(d.model.backRecessed); }}, // 12 - 8 = 4
+        {{{87, "2"}, {91, "5"}, {92, "8"}}, true, [](const Design &d) { EXPECT_EQ(d.model.openings.size(), 2u); }},
+        // Refused.
+        {{{25, "2100"}}, false}, // length outside 3-20 m
+        {{{25, "250"}}, false},
+        {{{25, "1000"}, {26, "3"}, {27, "7"}}, false}, // 10 - 8 leaves 2 m closed
+        {{{26, "8"}}, false},                          // no such variant
+        {{{27, "-1"}}, false},
+        {{{54, "-1"}}, false}, // count beyond the file
+        {{{54, "3"}}, false},
+        {{{55, "5"}}, false},   // wall
+        {{{57, "YES"}}, false}, // door and window at once
+        {{{56, "Yes"}}, false}, // the door has no type left
+        {{{90, "NO"}}, false},  // nor the gate
+        {{{59, "0"}}, false},   // first field
+        {{{60, "3"}}, false},   // end before first
+        {{{61, "2"}}, false},   // count of fields does not match
+        {{{60, "14"}}, false},  // beyond the 12 m wall
+        {{{59, "12"}}, false},
+        {{{65, "-5"}}, false},                      // negative width
+        {{{91, "6"}}, false},                       // gate [6, 6)
+        {{{87, "2"}, {91, "2"}, {92, "5"}}, false}, // the gate moved over the door
+        {{{82, "256"}}, false},                     // type byte
+        {{{86, "-1"}}, false},                      // type byte of member 2
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> edited = lines;
+        testing::Message what;
+        for (const Edit &e : c.edits) {
+            edited[e.line - 1] = e.value;
+            what << "line " << e.line << " = '" << e.value << "' ";
+        }
+        SCOPED_TRACE(what);
         errors.clear();
         Design d = fresh();
-        const bool ok = LoadProjectText(d, joinLines(bad), env);
-        EXPECT_FALSE(ok);
-        EXPECT_TRUE(d.model.openings.empty());
+        ASSERT_EQ(LoadProjectText(d, joinLines(edited), env), c.accepted);
+        if (c.accepted) {
+            EXPECT_TRUE(errors.empty());
+            if (c.check)
+                c.check(d);
+        } else {
+            EXPECT_EQ(errors.texts(), std::vector<std::string>{"Hiba történt betöltéskor!"});
+            EXPECT_TRUE(d.model.openings.empty());
+        }
     }
 }
 
@@ -460,4 +506,33 @@ TEST_F(ProjectTest, LineEndsOtherThanCrLfAreRead)
     Design d = loaded(lf);
     EXPECT_EQ(d.model.openings.size(), 2u);
     EXPECT_EQ(projectFileText(d), text);
+}
+
+// Files the fuzzer found: a byte outside ASCII in a field-mark line. Every byte is one
+// field, so no mark moves, none is lost and the line never grows past its fields; saving
+// and loading again changes nothing.
+TEST_F(ProjectTest, EveryByteOfAFieldMarkLineIsOneField)
+{
+    const std::filesystem::path repro = std::filesystem::path(ZWP_SOURCE_DIR) / "tests/fuzz/repro/project";
+    int files = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(repro)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("fieldmarks-", 0) != 0)
+            continue;
+        ++files;
+        SCOPED_TRACE(name);
+        Design d = loaded(*readFile(entry.path().string()));
+        for (int wall = 1; wall <= 4; ++wall)
+            EXPECT_LE(d.model.fieldMarksOf(wall).size(), isSideWall(wall) ? 20u : 40u) << "wall " << wall;
+        const std::string saved = projectFileText(d);
+        Design e = loaded(saved);
+        EXPECT_EQ(e.model.fieldMarks, d.model.fieldMarks);
+        EXPECT_EQ(projectFileText(e), saved);
+        if (name == "fieldmarks-utf8-lost-mark.bin") {
+            // The window of field 6 stays in field 6 of the 7 m wall.
+            EXPECT_EQ(d.model.fieldMarksOf(kSideWall), "\xDB"
+                                                       "0000100000000000000");
+        }
+    }
+    EXPECT_EQ(files, 3);
 }
