@@ -17,6 +17,8 @@ PACKAGES=(
 )
 # glTF export of the 3D model; its tests run the Khronos validator on node (a node that brings its own npm is kept)
 PACKAGES+=(libtinygltf-dev); command -v npm >/dev/null || PACKAGES+=(nodejs npm)
+# PDF pages of the document preview: the tests count pages and read the text back
+PACKAGES+=(poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -25,9 +25,10 @@ QGuiApplication *ensureGuiApplication()
     // pick itself so it does not warn on every command.
     if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
         const std::string dir = "/tmp/runtime-" + std::to_string(::getuid());
-        struct stat st {};
-        if (::mkdir(dir.c_str(), 0700) == 0 || (::stat(dir.c_str(), &st) == 0 && st.st_uid == ::getuid() &&
-                                               (st.st_mode & 0777) == 0700))
+        struct stat st {
+        };
+        if (::mkdir(dir.c_str(), 0700) == 0 ||
+            (::stat(dir.c_str(), &st) == 0 && st.st_uid == ::getuid() && (st.st_mode & 0777) == 0700))
             qputenv("XDG_RUNTIME_DIR", dir.c_str());
     }
     static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);

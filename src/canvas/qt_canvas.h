@@ -3,6 +3,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "canvas/painter_canvas.h"
 
 #include <QFont>
 #include <QImage>
@@ -43,8 +44,5 @@ class QtCanvas final : public Canvas
   private:
     QImage image_;
 };
-
-// The Qt font for a font description: family resolved, size in pixels.
-QFont qtFont(const FontSpec &font);
 
 } // namespace zwp
