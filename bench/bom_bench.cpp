@@ -19,12 +19,12 @@ using bench::forintList;
 struct Largest {
     Design design = bench::largestDesign();
     PriceBook prices = forintList();
-    JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", {});
+    JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", noMessageBoxes());
     BillOfMaterials bom;
 
     void run()
     {
-        BomServices services{prices, joints, {}, buildCladdingBom};
+        BomServices services{prices, joints, noMessageBoxes(), buildCladdingBom};
         buildStructureBom(design, services, bom);
     }
 };
@@ -53,7 +53,7 @@ void BM_CladdingBomOfTheLargestDesign(benchmark::State &state)
                                  13000};
     for (auto _ : state) {
         OpeningFramePrices frames;
-        CladdingBomResult r = buildCladdingBom(input, l.prices, frames, {});
+        CladdingBomResult r = buildCladdingBom(input, l.prices, frames, noMessageBoxes());
         benchmark::DoNotOptimize(r.claddingTotalRounded);
     }
 }

@@ -22,7 +22,8 @@ void place(Design &d, int wall, int first, int end, OpeningType type)
         dialog.chooseType(type);
         dialog.ok();
     };
-    PictureController picture(d, callbacks);
+    const PanelEnv env;
+    PictureController picture(d, callbacks, env);
     picture.hover(wall, first);
     picture.mouseDown();
     picture.hover(wall, end - 1);

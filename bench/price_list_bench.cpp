@@ -30,7 +30,7 @@ static void BM_LookupPriceNearTheEnd(benchmark::State &state)
     book.activePriceList = priceLines(static_cast<int>(state.range(0)));
     std::string code = "c" + std::to_string(100 + state.range(0) - 1) + "-1.5";
     for (auto _ : state)
-        benchmark::DoNotOptimize(zwp::lookupPrice(book, code, {}));
+        benchmark::DoNotOptimize(zwp::lookupPrice(book, code, zwp::noMessageBoxes()));
 }
 BENCHMARK(BM_LookupPriceNearTheEnd)->Arg(300)->Arg(2000);
 

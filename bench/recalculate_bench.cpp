@@ -33,7 +33,8 @@ zwp::Design largestDesignWithOpeningsPlaced()
         dialog.chooseType(type);
         dialog.ok();
     };
-    PictureController picture(d, callbacks);
+    const PanelEnv env;
+    PictureController picture(d, callbacks, env);
     for (const Placement &p : kPlacements) {
         type = p.type;
         picture.hover(p.wall, p.first);

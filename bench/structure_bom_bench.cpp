@@ -14,8 +14,8 @@ void BM_StructureBomOfTheLargestDesign(benchmark::State &state)
 {
     Design d = bench::largestDesign();
     PriceBook prices = bench::forintList();
-    const JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", {});
-    BomServices services{prices, joints, {}, {}};
+    const JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", noMessageBoxes());
+    BomServices services{prices, joints, noMessageBoxes(), {}};
     BillOfMaterials bom;
     for (auto _ : state) {
         buildStructureBom(d, services, bom);

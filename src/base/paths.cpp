@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace zwp {
-
-std::string programDir()
+namespace zwp
 {
-    if (const char *d = std::getenv("ZWP_PROGRAM_DIR"); d && *d)
-        return d;
+
+std::string executableDir()
+{
     char buf[4096];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0)
@@ -19,6 +18,15 @@ std::string programDir()
     size_t slash = exe.rfind('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : exe.substr(0, slash);
 }
+
+std::string programDir()
+{
+    if (const char *d = std::getenv("ZWP_PROGRAM_DIR"); d && *d)
+        return d;
+    return executableDir();
+}
+
+std::string programDirOr(const std::string &chosen) { return chosen.empty() ? programDir() : chosen; }
 
 std::string defaultDataDir(const std::string &programDirectory) { return joinPath(programDirectory, "data"); }
 

@@ -115,7 +115,7 @@ bool buildStructureBom(Design &design, BomServices &services, BillOfMaterials &b
 
     const std::string report = missingPriceReport(prices);
     if (!report.empty())
-        tell(services.show, report);
+        services.show.information(report);
     return true;
 }
 

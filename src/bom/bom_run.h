@@ -3,10 +3,10 @@
 // missing prices. It runs at the end of every full recalculation.
 #pragma once
 
+#include "base/message_boxes.h"
 #include "bom/bom_rows.h"
 #include "bom/cladding_bom.h"
 #include "bom/joint_data.h"
-#include "bom/message_sink.h"
 #include "bom/price_list.h"
 #include "bom/structure_bom.h"
 
@@ -39,12 +39,12 @@ struct BillOfMaterials {
 };
 
 using CladdingStep =
-    std::function<CladdingBomResult(const CladdingBomInput &, PriceBook &, OpeningFramePrices &, const MessageSink &)>;
+    std::function<CladdingBomResult(const CladdingBomInput &, PriceBook &, OpeningFramePrices &, MessageBoxes &)>;
 
 struct BomServices {
     PriceBook &prices;
     const JointData &joints;
-    MessageSink show;      // error boxes and the missing-price report
+    MessageBoxes &show;    // error boxes and the missing-price report
     CladdingStep cladding; // the cladding and gutter half; empty: not run
 };
 

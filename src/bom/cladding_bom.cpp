@@ -16,7 +16,7 @@
 namespace zwp
 {
 
-CladdingRun::CladdingRun(const CladdingBomInput &in, PriceBook &p, OpeningFramePrices &f, const MessageSink &s)
+CladdingRun::CladdingRun(const CladdingBomInput &in, PriceBook &p, OpeningFramePrices &f, MessageBoxes &s)
     : input(in), design(in.design), model(in.design.model), panel(in.design.panel), prices(p), frames(f), show(s)
 {
     withEaves = panel.withEaves();
@@ -171,7 +171,7 @@ void addCladdingFasteners(CladdingRun &run)
 }
 
 CladdingBomResult buildCladdingBom(const CladdingBomInput &input, PriceBook &prices, OpeningFramePrices &frames,
-                                   const MessageSink &show)
+                                   MessageBoxes &show)
 {
     CladdingRun run(input, prices, frames, show);
     CladdingBomResult &result = run.result;

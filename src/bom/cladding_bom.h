@@ -2,7 +2,7 @@
 // bill-of-materials run, started by the structure run once its grid is written.
 #pragma once
 
-#include "bom/message_sink.h"
+#include "base/message_boxes.h"
 #include "bom/price_list.h"
 
 #include <array>
@@ -61,6 +61,6 @@ struct CladdingBomResult {
 // design against the selected list (missing codes go to prices.missingPriceCodes) and
 // adds the cover shares to `frames`.
 CladdingBomResult buildCladdingBom(const CladdingBomInput &input, PriceBook &prices, OpeningFramePrices &frames,
-                                   const MessageSink &show);
+                                   MessageBoxes &show);
 
 } // namespace zwp

@@ -45,7 +45,7 @@ struct SealLengths {
 };
 
 struct CladdingRun {
-    CladdingRun(const CladdingBomInput &in, PriceBook &p, OpeningFramePrices &f, const MessageSink &s);
+    CladdingRun(const CladdingBomInput &in, PriceBook &p, OpeningFramePrices &f, MessageBoxes &s);
 
     const CladdingBomInput &input;
     const Design &design;
@@ -53,7 +53,7 @@ struct CladdingRun {
     const Panel &panel;
     PriceBook &prices;
     OpeningFramePrices &frames;
-    const MessageSink &show;
+    MessageBoxes &show;
     CladdingBomResult result;
 
     // Read once (lengths in mm).

@@ -32,12 +32,12 @@ JointData jointDataFromText(std::string_view utf8)
     return data;
 }
 
-JointData loadJointData(const std::string &dataDir, const MessageSink &show)
+JointData loadJointData(const std::string &dataDir, MessageBoxes &show)
 {
     std::string path = joinPath(dataDir, kJointDataFile);
     std::optional<std::string> bytes = readFile(path);
     if (!bytes) {
-        tell(show, Text(TextRow::MissingFile) + path);
+        show.error(Text(TextRow::MissingFile) + path);
         return {};
     }
     return jointDataFromText(toUtf8(*bytes, CodePage::Cp1250));
@@ -108,7 +108,7 @@ std::string joinCommaText(const std::vector<std::string> &fields)
 }
 
 std::vector<std::string> jointEntryFields(const JointData &data, std::string_view section, int number,
-                                          const MessageSink &show)
+                                          MessageBoxes &show)
 {
     const std::string header = "[" + std::string(section) + "]";
     const std::vector<std::string> &lines = data.trimmedLines;
@@ -116,7 +116,7 @@ std::vector<std::string> jointEntryFields(const JointData &data, std::string_vie
     while (at < lines.size() && lines[at] != header)
         ++at;
     if (at == lines.size()) {
-        tell(show, "Section " + header + " not found in file \"" + kJointDataFile + "\"");
+        show.error("Section " + header + " not found in file \"" + kJointDataFile + "\"");
         return {};
     }
     // The scan runs on to the end of the file: every node is expected in its own section.
@@ -126,17 +126,17 @@ std::vector<std::string> jointEntryFields(const JointData &data, std::string_vie
         if (!fields.empty() && fields[0] == wanted)
             return fields;
     }
-    tell(show, "Nr. " + wanted + " not found in section " + header);
+    show.error("Nr. " + wanted + " not found in section " + header);
     return {};
 }
 
-std::string findJointEntry(const JointData &data, std::string_view section, int number, const MessageSink &show)
+std::string findJointEntry(const JointData &data, std::string_view section, int number, MessageBoxes &show)
 {
     return joinCommaText(jointEntryFields(data, section, number, show));
 }
 
 std::string jointEndCodes(const JointData &data, std::string_view section, std::span<const int> numbers,
-                          const MessageSink &show)
+                          MessageBoxes &show)
 {
     std::string codes;
     for (int number : numbers) {
@@ -158,11 +158,11 @@ std::string moduleSectionName(bool wideSpan, int wall, int frontEndDepth, int ba
            "M";
 }
 
-bool checkModuleIndex(int index, int openingCount, const MessageSink &show)
+bool checkModuleIndex(int index, int openingCount, MessageBoxes &show)
 {
     if (index >= 0 && index < openingCount)
         return true;
-    tell(show, "Module nr. " + std::to_string(index) + " does not exists.");
+    show.error("Module nr. " + std::to_string(index) + " does not exists.");
     return false;
 }
 

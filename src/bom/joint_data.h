@@ -2,7 +2,7 @@
 // node of a wall member or opening module, its end code, its part and its screws.
 #pragma once
 
-#include "bom/message_sink.h"
+#include "base/message_boxes.h"
 
 #include <span>
 #include <string>
@@ -23,7 +23,7 @@ struct JointData {
 
 // Reads dataDir/OR-CSP.txt. A missing or unreadable file is reported once; every
 // lookup then reports its section as not found.
-JointData loadJointData(const std::string &dataDir, const MessageSink &show);
+JointData loadJointData(const std::string &dataDir, MessageBoxes &show);
 JointData jointDataFromText(std::string_view utf8);
 
 // Comma text: fields separated by commas; a field with blanks, commas or quotes is
@@ -34,13 +34,13 @@ std::string joinCommaText(const std::vector<std::string> &fields);
 // The fields of node `number` in section [section]; none, and reported, when the section
 // or the node is missing.
 std::vector<std::string> jointEntryFields(const JointData &data, std::string_view section, int number,
-                                          const MessageSink &show);
+                                          MessageBoxes &show);
 // The same entry re-joined as comma text; empty when missing.
-std::string findJointEntry(const JointData &data, std::string_view section, int number, const MessageSink &show);
+std::string findJointEntry(const JointData &data, std::string_view section, int number, MessageBoxes &show);
 
 // The end codes (field 2) of the given nodes, "-" and empty ones left out, joined by "; ".
 std::string jointEndCodes(const JointData &data, std::string_view section, std::span<const int> numbers,
-                          const MessageSink &show);
+                          MessageBoxes &show);
 
 // Section of an opening module: "ZWP1-"/"ZWP2-" by the span, "VF-" for an opening on a
 // normal end wall (wall 1 with front depth 0, wall 3 with back depth 0) else "HH-",
@@ -48,6 +48,6 @@ std::string jointEndCodes(const JointData &data, std::string_view section, std::
 std::string moduleSectionName(bool wideSpan, int wall, int frontEndDepth, int backEndDepth, int widthMetres);
 // False, with the message, when `index` names no opening of `openingCount`; the section
 // name is then empty.
-bool checkModuleIndex(int index, int openingCount, const MessageSink &show);
+bool checkModuleIndex(int index, int openingCount, MessageBoxes &show);
 
 } // namespace zwp

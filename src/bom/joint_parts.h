@@ -1,9 +1,9 @@
 // Rows for the joint parts of a wall member or opening module, read from the joint data.
 #pragma once
 
+#include "base/message_boxes.h"
 #include "bom/bom_rows.h"
 #include "bom/joint_data.h"
-#include "bom/message_sink.h"
 #include "bom/price_list.h"
 
 #include <span>
@@ -17,7 +17,7 @@ struct BomContext {
     StructureBom &bom;
     PriceBook &prices;
     const JointData &joints;
-    MessageSink show;
+    MessageBoxes &show;
 };
 
 // Empties the node screw totals (ld6Total, ld6StarTotal), then addJointPart per node.

@@ -169,13 +169,13 @@ std::string noPriceListMessage(const std::string &programDir)
     return joinPath(programDir, "prices.*") + Text(TextRow::PriceFilesMissing);
 }
 
-bool selectPriceListAtStart(PriceBook &book, std::string_view registryPrice, const MessageSink &show)
+bool selectPriceListAtStart(PriceBook &book, std::string_view registryPrice, MessageBoxes &show)
 {
     const std::vector<std::string> &titles = book.priceListTitles;
     if (titles.empty()) {
         book.selectedIndex = -1;
         book.activePriceList.assign(1, std::string());
-        tell(show, noPriceListMessage(book.programDir));
+        show.error(noPriceListMessage(book.programDir));
         return false;
     }
     auto it = std::find(titles.begin(), titles.end(), registryPrice);
@@ -216,7 +216,7 @@ std::optional<double> parsePriceText(std::string_view text, char decimalSeparato
     return value;
 }
 
-double lookupPrice(PriceBook &book, std::string_view code, const MessageSink &show)
+double lookupPrice(PriceBook &book, std::string_view code, MessageBoxes &show)
 {
     std::vector<std::string> &lines = book.activePriceList;
     if (size_t i = findCodeLine(book, code); i < lines.size()) {
@@ -224,7 +224,7 @@ double lookupPrice(PriceBook &book, std::string_view code, const MessageSink &sh
         std::string_view priceText = i + 1 < lines.size() ? std::string_view(lines[i + 1]) : std::string_view();
         if (std::optional<double> price = parsePriceText(priceText, book.decimalSeparatorChar))
             return *price;
-        tell(show, Text(TextRow::PriceNotInteger) + std::string(code));
+        show.information(Text(TextRow::PriceNotInteger) + std::string(code));
         return 0;
     }
     lines.emplace_back();
@@ -237,7 +237,7 @@ double lookupPrice(PriceBook &book, std::string_view code, const MessageSink &sh
         if (std::optional<std::string> file = priceListFileOf(book, book.selectedPriceTitle)) {
             std::string error;
             if (!savePriceList(book, joinPath(book.programDir, *file), &error))
-                tell(show, error);
+                show.error(error);
         }
     }
     book.missingPriceCodes.emplace_back(code);

@@ -2,7 +2,7 @@
 // one of them and the price lookup that records codes the list lacks.
 #pragma once
 
-#include "bom/message_sink.h"
+#include "base/message_boxes.h"
 
 #include <optional>
 #include <string>
@@ -74,7 +74,7 @@ bool selectPriceList(PriceBook &book, const std::string &title);
 // First show: selects the list named by the registry value, else the first one. With no
 // list at all shows noPriceListMessage and leaves nothing selected; returns whether a
 // list is selected.
-bool selectPriceListAtStart(PriceBook &book, std::string_view registryPrice, const MessageSink &show);
+bool selectPriceListAtStart(PriceBook &book, std::string_view registryPrice, MessageBoxes &show);
 std::string noPriceListMessage(const std::string &programDir);
 
 // A price text as a number: every character that is not a digit, '-' or the decimal
@@ -83,7 +83,7 @@ std::optional<double> parsePriceText(std::string_view text, char decimalSeparato
 
 // The price of `code` (letter case ignored). A code the list lacks is appended to it
 // with price 0, written back to the list's file and remembered in missingPriceCodes.
-double lookupPrice(PriceBook &book, std::string_view code, const MessageSink &show);
+double lookupPrice(PriceBook &book, std::string_view code, MessageBoxes &show);
 
 // The message listing missingPriceCodes; empty when none is missing.
 std::string missingPriceReport(const PriceBook &book);

@@ -6,7 +6,8 @@
 #include "base/numeric.h"
 #include "bom/csv_export.h"
 #include "bom/xlsx_export.h"
-#include "cli/priced_design.h"
+#include "cli/command_run.h"
+#include "lang/dictionary.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,7 +90,7 @@ void printSummary(const BillOfMaterials &bom, const PriceBook &prices)
             const CladdingCells &line = (*grid)[i];
             std::cout << line[1] << (line[8].empty() ? "" : "  " + line[8] + currency) << "\n";
         }
-    std::cout << "Mindösszesen: " << bom.grandTotalText << currency << "\n";
+    std::cout << Translate("Mindösszesen:") << " " << bom.grandTotalText << currency << "\n";
 }
 
 } // namespace
@@ -106,18 +107,21 @@ void addBomCommand(CLI::App &app, const CommonOptions &common)
     cmd->add_option("--xlsx", o->xlsx, "write the bill of materials as a workbook (.xlsx)");
     cmd->add_option("--csv", o->csv, "write every line of the bill of materials as one CSV table (UTF-8)");
     cmd->callback([o, &common] {
-        PricedDesign priced = loadPricedDesign(o->design, common, o->prices, o->writeMissing);
-        for (const std::string &message : priced.messages)
-            std::cerr << message << (message.ends_with('\n') ? "" : "\n");
+        CommandRun run(common, readingSetup(o->writeMissing));
+        run.open(o->design);
+        run.price(o->prices);
+        run.printMessages();
+        const Session &session = run.session();
         std::string error;
-        if (!o->xlsx.empty() && !exportWorkbook(priced.bom, o->xlsx, &error))
+        if (!o->xlsx.empty() && !exportWorkbook(session.bom(), o->xlsx, &error))
             throw DataError(error);
-        if (!o->csv.empty() && !exportCsv(priced.bom, o->csv, &error))
+        if (!o->csv.empty() && !exportCsv(session.bom(), o->csv, &error))
             throw DataError(error);
         if (o->json)
-            std::cout << bomJson(priced.bom, priced.prices).dump(1) << "\n";
+            std::cout << bomJson(session.bom(), session.prices()).dump(1) << "\n";
         else if (o->xlsx.empty() && o->csv.empty())
-            printSummary(priced.bom, priced.prices);
+            printSummary(session.bom(), session.prices());
+        run.finish();
     });
 }
 

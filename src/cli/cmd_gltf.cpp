@@ -1,7 +1,7 @@
 // zwp gltf DESIGN.ZWP OUT.glb [--ground] [--trees]: the 3D model of a design as a
 // binary glTF file, as the 3D view records it with its default settings.
 #include "cli/commands.h"
-#include "cli/design_file.h"
+#include "cli/command_run.h"
 
 #include "view3d/gltf_export.h"
 #include "view3d/scene.h"
@@ -32,7 +32,8 @@ void addGltfCommand(CLI::App &app, const CommonOptions &common)
     cmd->add_flag("--ground", o->ground, "include the slab and the grass field");
     cmd->add_flag("--trees", o->trees, "include the trees around the building");
     cmd->callback([o, &common] {
-        const Design design = loadDesign(o->design, common);
+        CommandRun run(common, readingSetup());
+        const Design &design = run.open(o->design);
         view3d::View3dState view;
         view3d::resetCamera(view, design.model); // the trees stand by the lens's field of view
         view.settings.trees.checked = o->trees;
@@ -42,6 +43,7 @@ void addGltfCommand(CLI::App &app, const CommonOptions &common)
         } catch (const view3d::GltfError &e) {
             throw DataError(e.what());
         }
+        run.finish();
     });
 }
 

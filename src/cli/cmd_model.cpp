@@ -1,6 +1,6 @@
 // zwp model DESIGN.ZWP [--json]: the derived model of a design file.
+#include "cli/command_run.h"
 #include "cli/commands.h"
-#include "cli/design_file.h"
 #include "cli/model_json.h"
 
 #include "base/numeric.h"
@@ -55,11 +55,13 @@ void addModelCommand(CLI::App &app, const CommonOptions &common)
     cmd->add_option("DESIGN", opts->path, "design file (.ZWP)")->required();
     cmd->add_flag("--json", opts->json, "print the model as one JSON object");
     cmd->callback([opts, &common] {
-        const Design design = loadDesign(opts->path, common);
+        CommandRun run(common, readingSetup());
+        const Design &design = run.open(opts->path);
         if (opts->json)
             std::cout << modelJson(design).dump(2) << "\n";
         else
             printSummary(std::cout, opts->path, design);
+        run.finish();
     });
 }
 

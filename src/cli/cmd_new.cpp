@@ -1,7 +1,7 @@
 // zwp new OUT.ZWP [options]: a design built by the panel's handlers, as a user would
 // enter it, saved as a project file.
+#include "cli/command_run.h"
 #include "cli/commands.h"
-#include "cli/design_file.h"
 
 #include "base/settings.h"
 #include "base/strings.h"
@@ -246,7 +246,7 @@ void addOpening(Design &d, const PanelEnv &env, const std::string &spec)
                 (dialog.*typer)(it->second);
         dialog.ok();
     };
-    PictureController picture(d, callbacks, env.hooks);
+    PictureController picture(d, callbacks, env);
     picture.hover(wall, first);
     picture.mouseDown();
     picture.hover(wall, end - 1);
@@ -286,18 +286,14 @@ void addNewCommand(CLI::App &app, const CommonOptions &common)
         ->expected(1)
         ->take_all();
     cmd->callback([o, &common] {
-        applyLanguage(common);
-        SettingsStore store;
-        PanelEnv env;
-        env.store = &store;
-        env.showError = [](const std::string &m) { std::cerr << "zwp: " << m << "\n"; };
-        Design design;
-        NewDesign(design, env);
-        build(design, env, *o);
-        std::string message;
-        env.showError = [&message](const std::string &m) { message = m; };
-        if (!SaveProject(design, o->out, env))
-            throw DataError(o->out + ": " + message);
+        CommandRun run(common);
+        Session &session = run.session();
+        // The page fields stay blank: a made design does not depend on the day or the user.
+        session.newDesign(false);
+        build(session.design(), session.panelEnv(), *o);
+        run.printMessages();
+        if (!session.saveAs(o->out))
+            run.fail(o->out);
     });
 }
 

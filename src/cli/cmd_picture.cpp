@@ -1,7 +1,7 @@
 // zwp picture DESIGN.ZWP OUT.png [--height PX]: the openings picture of the panel, with
 // the selection a mouse would make when asked for.
+#include "cli/command_run.h"
 #include "cli/commands.h"
-#include "cli/design_file.h"
 
 #include "canvas/qt_canvas.h"
 #include "drawings/openings_picture.h"
@@ -38,7 +38,8 @@ void addPictureCommand(CLI::App &app, const CommonOptions &common)
     cmd->add_option("--pressed", o->pressed, "field where the button went down (drag selection)")
         ->check(CLI::Range(1, 40));
     cmd->callback([o, &common] {
-        Design design = loadDesign(o->design, common);
+        CommandRun run(common, readingSetup());
+        Design &design = run.open(o->design);
         Picture &p = design.picture;
         p.height = o->height;
         layoutPicture(p, design.model, true);
@@ -54,6 +55,7 @@ void addPictureCommand(CLI::App &app, const CommonOptions &common)
         std::string error;
         if (!canvas.save(o->out, &error))
             throw DataError(error);
+        run.finish();
     });
 }
 

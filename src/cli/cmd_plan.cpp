@@ -1,7 +1,7 @@
 // zwp plan DESIGN.ZWP OUT.dxf [--scale 100|50|25]: the permission-plan sheet as a
 // drawing file, as the plan documentation's DXF export writes it.
+#include "cli/command_run.h"
 #include "cli/commands.h"
-#include "cli/design_file.h"
 
 #include "drawings/plan.h"
 
@@ -31,12 +31,14 @@ void addPlanCommand(CLI::App &app, const CommonOptions &common)
         ->check(CLI::IsMember({100, 50, 25}))
         ->capture_default_str();
     cmd->callback([o, &common] {
-        const Design design = loadDesign(o->design, common);
+        CommandRun run(common, readingSetup());
+        const Design &design = run.open(o->design);
         try {
             writePlanFile(design, o->out, o->scale);
         } catch (const DxfFileError &e) {
             throw DataError(e.what());
         }
+        run.finish();
     });
 }
 

@@ -1,9 +1,8 @@
 // zwp preview DESIGN.ZWP elevations|section|groundplan OUT.png: one view of the
 // permission plan painted as the plan documentation previews it.
+#include "cli/command_run.h"
 #include "cli/commands.h"
-#include "cli/design_file.h"
 
-#include "base/paths.h"
 #include "canvas/qt_canvas.h"
 #include "drawings/plan.h"
 
@@ -41,22 +40,22 @@ void addPreviewCommand(CLI::App &app, const CommonOptions &common)
         ->check(CLI::IsMember({100, 50, 25}))
         ->capture_default_str();
     cmd->callback([o, &common] {
-        const Design design = loadDesign(o->design, common);
+        CommandRun run(common, readingSetup());
+        const Design &design = run.open(o->design);
         static const std::map<std::string, PlanView> views{
             {"elevations", PlanView::Elevations}, {"section", PlanView::Section}, {"groundplan", PlanView::GroundPlan}};
         const PlanView view = views.at(o->view);
         // The blank sheet of the data folder gives the picture its size: portrait for the
         // ground plan, landscape for the others.
         const bool portrait = view == PlanView::GroundPlan;
-        const std::string dataDir = common.dataDir.empty()
-                                        ? defaultDataDir(common.programDir.empty() ? programDir() : common.programDir)
-                                        : common.dataDir;
+        const std::string &dataDir = run.session().dataDir();
         QtCanvas canvas(portrait ? kSheetShort : kSheetLong, portrait ? kSheetLong : kSheetShort);
         canvas.loadPicture(dataDir + (portrait ? "/plain_po.bmp" : "/plain_la.bmp"));
         paintPlanPreview(design, view, canvas, o->scale);
         std::string error;
         if (!canvas.save(o->out, &error))
             throw DataError(error);
+        run.finish();
     });
 }
 

@@ -7,7 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace zwp::cli {
+namespace zwp::cli
+{
 
 // Options every command understands.
 struct CommonOptions {
@@ -20,6 +21,13 @@ struct CommonOptions {
 struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The output is written but a data file it needed was missing (the joint data, a
+// picture): message on standard error, exit status 3.
+struct IncompleteResult : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+inline constexpr int kIncompleteExit = 3;
 
 void addPricesCommand(CLI::App &app, const CommonOptions &common);
 void addTextCommand(CLI::App &app, const CommonOptions &common);

@@ -1,10 +1,9 @@
 #include "cli/document_pages.h"
 
 #include "base/files.h"
-#include "base/settings.h"
 #include "base/strings.h"
 #include "canvas/qt_canvas.h"
-#include "documents/document_fields.h"
+#include "cli/command_run.h"
 #include "documents/order_page.h"
 #include "documents/quotation_page.h"
 
@@ -13,10 +12,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include <ctime>
-#include <iostream>
-#include <langinfo.h>
-#include <locale.h>
 #include <span>
 
 namespace zwp::cli
@@ -24,61 +19,6 @@ namespace zwp::cli
 
 namespace
 {
-
-// The user's number separators, from the environment's LC_NUMERIC.
-NumberLocale userNumberLocale()
-{
-    NumberLocale out;
-    locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
-    if (loc == static_cast<locale_t>(0))
-        return out;
-    const std::string radix = nl_langinfo_l(RADIXCHAR, loc);
-    const std::string thousands = nl_langinfo_l(THOUSEP, loc);
-    freelocale(loc);
-    if (!radix.empty())
-        out.decimalSeparator = radix;
-    // Amounts are always printed in digit groups; a locale without a separator for
-    // them (the C locale) keeps the usual one.
-    if (!thousands.empty())
-        out.thousandsSeparator = thousands;
-    else if (out.decimalSeparator == ",")
-        out.thousandsSeparator = ".";
-    return out;
-}
-
-DocumentInputs inputsOf(const PricedDesign &priced)
-{
-    const BillOfMaterials &bom = priced.bom;
-    DocumentAmounts amounts;
-    amounts.structureNetPrice = bom.structureNetPrice;
-    amounts.roofCladdingPrice = bom.cladding.roofCladdingPrice;
-    amounts.wallCladdingPrice = bom.cladding.wallCladdingPrice;
-    amounts.innerCladdingPrice = bom.cladding.innerCladdingPrice;
-    amounts.endBayCladdingPrice = bom.cladding.endBayCladdingPrice;
-    amounts.windowFramesPrice = bom.framePrices.windowFramesPrice;
-    amounts.doorFramesPrice = bom.framePrices.doorFramesPrice;
-    amounts.gateFramesPrice = bom.framePrices.gateFramesPrice;
-    amounts.gutterTotal = bom.cladding.gutterTotal;
-    const OpeningCounts counts{bom.counts.doorCount, bom.counts.windowCount, bom.counts.gateCount};
-    return documentInputsOf(priced.design, amounts, counts, currencyText(priced.prices), userNumberLocale());
-}
-
-// Blank fields take what a new design starts with: the issuer data kept by the program
-// and today's dates.
-void applyDefaults(DocumentFields &fields)
-{
-    SettingsStore store;
-    auto value = [&](const char *name) { return store.readString(Hive::CurrentUser, kProgramKey, name).value_or(""); };
-    const IssuerData issuer{value("Name"), value("Addr"), value("Tel"), value("Fax")};
-    const std::time_t now = std::time(nullptr);
-    const DocumentFields fresh = newDocumentFields(issuer, shortDate(now), shortDate(now, 30));
-    for (size_t i = 0; i < fields.quotation.size(); ++i)
-        if (isBlank(fields.quotation[i]))
-            fields.quotation[i] = fresh.quotation[i];
-    for (size_t i = 0; i < fields.order.size(); ++i)
-        if (isBlank(fields.order[i]))
-            fields.order[i] = fresh.order[i];
-}
 
 std::string extensionOf(const std::string &path)
 {
@@ -121,29 +61,30 @@ void runPageCommand(const PageCommandOptions &opts, const CommonOptions &common,
     if (ext != "png" && ext != "bmp" && ext != "pdf")
         throw CLI::ValidationError("OUT", "the page is written as .png, .bmp or .pdf");
 
-    PricedDesign priced = loadPricedDesign(opts.design, common, opts.prices);
-    for (const std::string &m : priced.messages)
-        std::cerr << "zwp: " << m << "\n";
+    CommandRun run(common, readingSetup());
+    Session &session = run.session();
+    Design &design = run.open(opts.design);
+    run.price(opts.prices);
+    run.printMessages();
     const std::span<std::string> fields = form == FormKind::Quotation
-                                              ? std::span<std::string>(priced.design.documents.quotation)
-                                              : std::span<std::string>(priced.design.documents.order);
-    applyDefaults(priced.design.documents);
+                                              ? std::span<std::string>(design.documents.quotation)
+                                              : std::span<std::string>(design.documents.order);
+    session.fillBlankDocumentFields();
     for (size_t i = 0; i < opts.fields.size() && i < fields.size(); ++i)
         if (opts.fields[i])
             fields[i] = *opts.fields[i];
 
-    const DocumentInputs in = inputsOf(priced);
     QtCanvas canvas;
-    std::string error;
     const auto fill = form == FormKind::Quotation ? fillQuotation : fillOrder;
-    if (!fill(canvas, in, runDataDir(common), [&error](const std::string &m) { error = m; }))
-        throw DataError(error);
-
+    if (!fill(canvas, session.documentInputs(), session.dataDir(), run.boxes()))
+        run.fail("");
+    std::string error;
     if (ext == "pdf") {
         writePdf(canvas.image(), opts.out);
     } else if (!canvas.save(opts.out, &error)) {
         throw DataError(error);
     }
+    run.finish();
 }
 
 } // namespace

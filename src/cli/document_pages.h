@@ -3,7 +3,6 @@
 #pragma once
 
 #include "cli/commands.h"
-#include "cli/priced_design.h"
 #include "documents/page_common.h"
 
 #include <array>

@@ -22,6 +22,9 @@ int main(int argc, char **argv)
     app.add_option("--program-dir", common.programDir, "program directory (default: the executable's)");
     app.add_option("--data-dir", common.dataDir, "data directory (default: program directory/data)");
     app.fallthrough();
+    app.footer("Exit status: 0 done; 1 a design or data error (nothing written); 2 wrong usage; 3 the output "
+               "was written but a data file it needs was missing (the joint data OR-CSP.txt), so it is "
+               "incomplete.");
     addPricesCommand(app, common);
     addTextCommand(app, common);
     addModelCommand(app, common);
@@ -34,7 +37,6 @@ int main(int argc, char **argv)
     addBomCommand(app, common);
     addGltfCommand(app, common);
 
-
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp &e) {
@@ -46,9 +48,9 @@ int main(int argc, char **argv)
     } catch (const CLI::ParseError &e) {
         app.exit(e);
         return 2;
-    } catch (const DataError &e) {
+    } catch (const IncompleteResult &e) {
         std::cerr << "zwp: " << e.what() << "\n";
-        return 1;
+        return kIncompleteExit;
     } catch (const std::exception &e) {
         std::cerr << "zwp: " << e.what() << "\n";
         return 1;

@@ -8,9 +8,9 @@
 namespace zwp
 {
 
-bool fillOrder(Canvas &canvas, const DocumentInputs &in, const std::string &dataDir, const DocumentErrorFn &onError)
+bool fillOrder(Canvas &canvas, const DocumentInputs &in, const std::string &dataDir, MessageBoxes &boxes)
 {
-    if (!loadFormBackground(canvas, FormKind::Order, languageIndex(), dataDir, onError))
+    if (!loadFormBackground(canvas, FormKind::Order, languageIndex(), dataDir, boxes))
         return false;
 
     const PageWriter w{canvas};

@@ -12,8 +12,8 @@
 namespace zwp
 {
 
-// Fills the order form in the current language onto `canvas`. False, with `onError`
-// told and nothing drawn, when no background picture could be loaded.
-bool fillOrder(Canvas &canvas, const DocumentInputs &in, const std::string &dataDir, const DocumentErrorFn &onError);
+// Fills the order form in the current language onto `canvas`. False, with the error
+// box shown and nothing drawn, when no background picture could be loaded.
+bool fillOrder(Canvas &canvas, const DocumentInputs &in, const std::string &dataDir, MessageBoxes &boxes);
 
 } // namespace zwp

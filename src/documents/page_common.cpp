@@ -81,14 +81,13 @@ std::string formatDimension(double metres, const NumberLocale &locale)
 }
 
 bool loadFormBackground(Canvas &canvas, FormKind form, int languageIndex, const std::string &dataDir,
-                        const DocumentErrorFn &onError)
+                        MessageBoxes &boxes)
 {
     const std::string path =
         formBackgroundPath(form, languageIndex, dataDir, [](const std::string &p) { return fileExists(p); });
     if (canvas.loadPicture(path))
         return true;
-    if (onError)
-        onError(missingFormMessage(form, dataDir));
+    boxes.error(missingFormMessage(form, dataDir));
     return false;
 }
 

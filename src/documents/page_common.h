@@ -2,6 +2,7 @@
 // fallbacks, the page font, X marks and the amount formats.
 #pragma once
 
+#include "base/message_boxes.h"
 #include "canvas/canvas.h"
 #include "documents/document_inputs.h"
 
@@ -15,8 +16,6 @@ namespace zwp
 enum class FormKind { Quotation = 1, Order = 2 };
 
 using FileExistsFn = std::function<bool(const std::string &path)>;
-// Receives the error text of a page that could not be filled.
-using DocumentErrorFn = std::function<void(const std::string &message)>;
 
 // The background picture: form<F>_<N>.bmp of the language; when it is missing and the
 // language is not Hungarian "form<F>-ENG.bmp"; when the chosen one is missing too,
@@ -59,8 +58,8 @@ double roundedTotal(const DocumentAmounts &amounts);
 std::string formatDimension(double metres, const NumberLocale &locale);
 
 // Loads the background of `form` onto the canvas. On failure the canvas is left as it
-// was, `onError` gets the missing-file message and the result is false.
+// was, the message boxes get the missing-file message and the result is false.
 bool loadFormBackground(Canvas &canvas, FormKind form, int languageIndex, const std::string &dataDir,
-                        const DocumentErrorFn &onError);
+                        MessageBoxes &boxes);
 
 } // namespace zwp

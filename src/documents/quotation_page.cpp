@@ -5,9 +5,9 @@
 namespace zwp
 {
 
-bool fillQuotation(Canvas &canvas, const DocumentInputs &in, const std::string &dataDir, const DocumentErrorFn &onError)
+bool fillQuotation(Canvas &canvas, const DocumentInputs &in, const std::string &dataDir, MessageBoxes &boxes)
 {
-    if (!loadFormBackground(canvas, FormKind::Quotation, languageIndex(), dataDir, onError))
+    if (!loadFormBackground(canvas, FormKind::Quotation, languageIndex(), dataDir, boxes))
         return false;
 
     const PageWriter w{canvas};

@@ -11,9 +11,8 @@
 namespace zwp
 {
 
-// Fills the quotation in the current language onto `canvas`. False, with `onError`
-// told and nothing drawn, when no background picture could be loaded.
-bool fillQuotation(Canvas &canvas, const DocumentInputs &in, const std::string &dataDir,
-                   const DocumentErrorFn &onError);
+// Fills the quotation in the current language onto `canvas`. False, with the error
+// box shown and nothing drawn, when no background picture could be loaded.
+bool fillQuotation(Canvas &canvas, const DocumentInputs &in, const std::string &dataDir, MessageBoxes &boxes);
 
 } // namespace zwp

@@ -47,6 +47,9 @@ struct RecalcHooks {
     std::function<void(Design &)> resetCamera;   // a new design starts from the default view
 };
 
+// Hooks that do nothing, for runs without a screen.
+const RecalcHooks &noRecalcHooks();
+
 // Brings the model up to date with the panel. `full` also runs the end-wall framing
 // and the bill of materials, 3D and view hooks; `resizePicture` (with `full`) widens
 // the openings picture to the building.

@@ -13,7 +13,7 @@
 namespace zwp
 {
 
-ModuleDialog::ModuleDialog(Design &design, RecalcHooks hooks) : design_(design), hooks_(std::move(hooks)) {}
+ModuleDialog::ModuleDialog(Design &design, const RecalcHooks &hooks) : design_(design), hooks_(hooks) {}
 
 bool ModuleDialog::endWall() const { return !isSideWall(wall_); }
 

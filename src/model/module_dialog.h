@@ -13,7 +13,8 @@ enum class OpeningType { Door, Window, Gate };
 class ModuleDialog
 {
   public:
-    explicit ModuleDialog(Design &design, RecalcHooks hooks = {});
+    // The hooks belong to the caller and must outlive the dialog.
+    explicit ModuleDialog(Design &design, const RecalcHooks &hooks = noRecalcHooks());
 
     // Opening the dialog. A new opening goes on [first, end) of `wall`; an existing one
     // is edited in place (its index becomes the tag).
@@ -74,7 +75,7 @@ class ModuleDialog
     void storeAndRecalculate();
 
     Design &design_;
-    RecalcHooks hooks_;
+    const RecalcHooks &hooks_;
     Result result_ = Result::Open;
     int wall_ = 0;
     int first_ = 0, end_ = 0;

@@ -55,11 +55,7 @@ void finish(Design &d, const PanelEnv &env, bool resizePicture, bool full)
     d.model.modified = true;
 }
 
-void reportRegistryFailure(const PanelEnv &env)
-{
-    if (env.showError)
-        env.showError(Translate(kRegistryMessage));
-}
+void reportRegistryFailure(const PanelEnv &env) { env.messages->error(Translate(kRegistryMessage)); }
 
 void setLook(ComboBox &box, bool enabled)
 {

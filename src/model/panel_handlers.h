@@ -3,6 +3,7 @@
 // runs the recalculation and marks the design modified, exactly as the panel does.
 #pragma once
 
+#include "base/message_boxes.h"
 #include "base/settings.h"
 #include "model/design.h"
 
@@ -14,8 +15,8 @@ namespace zwp
 
 // What the handlers need from their surroundings.
 struct PanelEnv {
-    SettingsStore *store = nullptr;                     // the cladding defaults; none: no defaults are applied
-    std::function<void(const std::string &)> showError; // error box (OK) with a translated text
+    SettingsStore *store = nullptr;             // the cladding defaults; none: no defaults are applied
+    MessageBoxes *messages = &noMessageBoxes(); // error boxes (OK) with translated texts
     RecalcHooks hooks;
 };
 

@@ -45,8 +45,8 @@ WallHit HitTest(const BuildingModel &model, const Picture &picture, double x, do
     return hit;
 }
 
-PictureController::PictureController(Design &design, PictureCallbacks callbacks, RecalcHooks hooks)
-    : design_(design), callbacks_(std::move(callbacks)), hooks_(hooks), dialog_(design, std::move(hooks))
+PictureController::PictureController(Design &design, PictureCallbacks callbacks, const PanelEnv &env)
+    : design_(design), callbacks_(std::move(callbacks)), env_(env), dialog_(design, env.hooks)
 {
 }
 
@@ -63,7 +63,7 @@ void PictureController::hover(int wall, int field)
     p.hoverWall = wall;
     p.hoverField = wall ? field : 0;
     if (changed)
-        Recalculate(design_, true, false, hooks_);
+        Recalculate(design_, true, false, env_.hooks);
     if (p.hoverWall) {
         CheckSelection(design_.model, p);
         if (!p.hintText.empty() && callbacks_.showHint)
@@ -89,14 +89,14 @@ void PictureController::mouseUp()
             // Asked in Hungarian whatever the language.
             const std::string question =
                 "A művelet " + std::to_string(hit.size()) + " modult érint. Töröljem a hozzájuk rendelt nyílászárókat?";
-            if (callbacks_.confirm && callbacks_.confirm(question)) {
+            if (env_.messages->question(question, QuestionButtons::YesNo) == Answer::Yes) {
                 std::string list;
                 for (int i : hit)
                     list += (list.empty() ? "" : ",") + std::to_string(i);
                 DeleteOpenings(model, list);
                 // The stud lists and the bill of materials must not keep the deleted
                 // openings.
-                Recalculate(design_, true, true, hooks_);
+                Recalculate(design_, true, true, env_.hooks);
                 model.modified = true;
             }
             hit = overlappingOpenings(model, wall, p.selFirst, p.selLast);
@@ -108,12 +108,12 @@ void PictureController::mouseUp()
                 dialog_.openNew(wall, p.selFirst, p.selLast);
             p.selFirst = dialog_.first();
             p.selLast = dialog_.end();
-            Recalculate(design_, false, false, hooks_);
+            Recalculate(design_, false, false, env_.hooks);
             if (callbacks_.showDialog)
                 callbacks_.showDialog(dialog_);
         }
     }
-    Recalculate(design_, false, false, hooks_);
+    Recalculate(design_, false, false, env_.hooks);
     if (callbacks_.rebuildScene)
         callbacks_.rebuildScene();
     p.pressedField = 0;

@@ -5,6 +5,7 @@
 
 #include "model/design.h"
 #include "model/module_dialog.h"
+#include "model/panel_handlers.h"
 
 #include <functional>
 #include <string>
@@ -21,8 +22,6 @@ struct WallHit {
 WallHit HitTest(const BuildingModel &model, const Picture &picture, double x, double y);
 
 struct PictureCallbacks {
-    // A Yes/No question; true for Yes.
-    std::function<bool(const std::string &question)> confirm;
     // Shows the dialog modally; returns when it is closed (or leaves it open: cancelled).
     std::function<void(ModuleDialog &dialog)> showDialog;
     // Rebuilds the 3D scene from the model.
@@ -34,7 +33,9 @@ struct PictureCallbacks {
 class PictureController
 {
   public:
-    PictureController(Design &design, PictureCallbacks callbacks, RecalcHooks hooks = {});
+    // The questions go to the environment's message boxes and the recalculations run its
+    // hooks; the environment must outlive the controller.
+    PictureController(Design &design, PictureCallbacks callbacks, const PanelEnv &env);
 
     void mouseMove(double x, double y);
     void mouseDown();
@@ -48,7 +49,7 @@ class PictureController
   private:
     Design &design_;
     PictureCallbacks callbacks_;
-    RecalcHooks hooks_;
+    const PanelEnv &env_;
     ModuleDialog dialog_; // one dialog for the whole run: it keeps its last values
 };
 

@@ -264,11 +264,7 @@ void readInto(Design &d, Reader &r, const PanelEnv &env)
     d.model.openings = std::move(openings);
 }
 
-void showText(const PanelEnv &env, TextRow row)
-{
-    if (env.showError)
-        env.showError(Text(row));
-}
+void showText(const PanelEnv &env, TextRow row) { env.messages->error(Text(row)); }
 
 } // namespace
 

@@ -65,6 +65,12 @@ RoofType roofTypeOf(const Panel &p)
 
 } // namespace
 
+const RecalcHooks &noRecalcHooks()
+{
+    static const RecalcHooks none;
+    return none;
+}
+
 void Recalculate(Design &design, bool resizePicture, bool full, const RecalcHooks &hooks)
 {
     BuildingModel &m = design.model;

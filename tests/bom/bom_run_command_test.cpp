@@ -159,4 +159,23 @@ TEST(BomCommand, SummaryListsTheGridsAndTheGrandTotal)
     EXPECT_NE(r.out.find("Vázszerkezet összesen:"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Mindösszesen: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" EUR"), std::string::npos) << r.out;
+
+    r = zwpBom(dir, q(kExamples + "insulated-10.5x16.ZWP") + " --lang 2");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Steel structure - total sum:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nGrand total: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Mindösszesen"), std::string::npos) << r.out;
+}
+
+TEST(BomCommand, WithoutTheJointDataTheOutputIsWrittenAndTheStatusSaysIncomplete)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir / "nodata");
+    Output r = zwpBom(dir, q(kExamples + "plain-5x7.ZWP") + " --json --data-dir " + q(dir / "nodata"));
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_FALSE(nlohmann::json::parse(r.out)["rows"].empty());
+    EXPECT_NE(r.err.find("Hiányzó fájl:" + (dir / "nodata") + "/OR-CSP.txt"), std::string::npos) << r.err;
+
+    r = zwpBom(dir, q(kExamples + "plain-5x7.ZWP") + " --json");
+    EXPECT_EQ(r.status, 0) << r.err;
 }

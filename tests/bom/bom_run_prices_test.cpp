@@ -122,7 +122,7 @@ TEST(ShippedPriceLists, ForintAndEuroListsHoldTheSameCodes)
     // A few market prices: a metre of C150-1.5 costs more than a metre of C100-1.5 and
     // less than one of C300-2.5; a pack of 50 M12 bolts more than a pack of LD3T.
     PriceBook book = shippedPrices();
-    auto price = [&book](const char *code) { return lookupPrice(book, code, {}); };
+    auto price = [&book](const char *code) { return lookupPrice(book, code, noMessageBoxes()); };
     EXPECT_LT(price("C100-1.5"), price("C150-1.5"));
     EXPECT_LT(price("C150-1.5"), price("C300-2.5"));
     EXPECT_LT(price("LD3T"), price("M12"));

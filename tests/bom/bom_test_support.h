@@ -1,7 +1,8 @@
 // Shared fixtures of the bill-of-materials tests.
 #pragma once
 
-#include "bom/message_sink.h"
+#include "base/message_boxes.h"
+#include "support/temp_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,30 +12,16 @@
 namespace zwp::test
 {
 
-struct TempDir {
-    std::filesystem::path path;
-    TempDir()
-    {
-        std::string t = (std::filesystem::temp_directory_path() / "zwp-bom-XXXXXX").string();
-        path = mkdtemp(t.data());
-    }
-    ~TempDir()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    TempDir(const TempDir &) = delete;
-    TempDir &operator=(const TempDir &) = delete;
-    std::string str() const { return path.string(); }
-    std::string operator/(const std::string &name) const { return (path / name).string(); }
-};
-
-// Collects the messages a run would show.
-struct Messages {
+// Collects the texts of the messages a run would show, whatever their kind.
+struct Messages : MessageBoxes {
     std::vector<std::string> shown;
-    MessageSink sink()
+    MessageBoxes &sink() { return *this; }
+    void error(const std::string &m) override { shown.push_back(m); }
+    void information(const std::string &m) override { shown.push_back(m); }
+    Answer question(const std::string &m, QuestionButtons) override
     {
-        return [this](const std::string &m) { shown.push_back(m); };
+        shown.push_back(m);
+        return Answer::No;
     }
 };
 

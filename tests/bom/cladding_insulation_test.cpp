@@ -146,7 +146,7 @@ TEST(CladdingInsulation, SealsGatherOverOpeningsCornersAndRidge)
         in.rafterLength = 3380;
         PriceBook prices = priceBook({{"LPO", "2"}});
         OpeningFramePrices frames;
-        CladdingBomResult r = buildCladdingBom(in, prices, frames, {});
+        CladdingBomResult r = buildCladdingBom(in, prices, frames, noMessageBoxes());
         // Polifoam: corners 8 × 2780, rafters 2 × (2990 + 3380), outline 2 × 14000 = 62980.
         // Narrow rib: corners 22240 (+ ridge 2 × 8220 on trapezoid sheets). Wide rib or
         // the tile seals: 2 × ridge run.
@@ -166,7 +166,7 @@ TEST(CladdingInsulation, SealsGatherOverOpeningsCornersAndRidge)
         w.parapet = 900;
         w.lintel = 2100;
         d.model.openings = {w};
-        r = buildCladdingBom(in, prices, frames, {});
+        r = buildCladdingBom(in, prices, frames, noMessageBoxes());
         if (!tile) {
             EXPECT_THAT(seals(r.claddingRows), ElementsAre("LPO 65 fm", "TBA 1 fm", "TPL2 42 fm", "TPS2 17 fm"));
         }

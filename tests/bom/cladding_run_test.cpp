@@ -133,7 +133,7 @@ TEST(CladdingRun, ExampleDesignsArePricedCompletelyByTheShippedLists)
                     ASSERT_TRUE(selectPriceList(book, book.priceListIndex[i]));
                 }
             }
-            const JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", {});
+            const JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", noMessageBoxes());
             Messages messages;
             BomServices services{book, joints, messages.sink(), buildCladdingBom};
             BillOfMaterials bom;

@@ -100,7 +100,7 @@ inline PriceBook shippedPrices(const std::string &file = "prices.huf")
 
 struct BomRun {
     PriceBook prices = shippedPrices();
-    JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", {});
+    JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", noMessageBoxes());
     Messages messages;
     BillOfMaterials bom;
 

@@ -187,7 +187,7 @@ TEST_F(StructureFrames, ScrewRowsOfAnEmptyTallyHoldNoPack)
 {
     Design d = designOf({});
     StructureBom bom;
-    BomContext ctx{bom, run.prices, run.joints, {}};
+    BomContext ctx{bom, run.prices, run.joints, noMessageBoxes()};
     StructureRun r(d, ctx);
     addFastenerRows(r);
     ASSERT_EQ(bom.bomRows.size(), 3u);
@@ -319,16 +319,15 @@ TEST_F(StructureFrames, RunsTheCladdingStepWithTheStructureValues)
         int eaves = 0, ridgeHeight = 0, rafterLength = 0, lengthMetres = 0, width = 0;
     } seen;
     bool called = false;
-    ASSERT_TRUE(
-        run.run(d, [&](const CladdingBomInput &in, PriceBook &, OpeningFramePrices &frames, const MessageSink &) {
-            called = true;
-            seen = {in.eaves, in.ridgeHeight, in.rafterLength, in.lengthMetres, in.width};
-            frames.windowFramesPrice += 100;
-            CladdingBomResult r;
-            r.claddingTotalRounded = 1000;
-            r.gutterTotalRounded = 20;
-            return r;
-        }));
+    ASSERT_TRUE(run.run(d, [&](const CladdingBomInput &in, PriceBook &, OpeningFramePrices &frames, MessageBoxes &) {
+        called = true;
+        seen = {in.eaves, in.ridgeHeight, in.rafterLength, in.lengthMetres, in.width};
+        frames.windowFramesPrice += 100;
+        CladdingBomResult r;
+        r.claddingTotalRounded = 1000;
+        r.gutterTotalRounded = 20;
+        return r;
+    }));
     ASSERT_TRUE(called);
     EXPECT_EQ(seen.eaves, 3000);
     EXPECT_EQ(seen.width, 6000);

@@ -37,7 +37,7 @@ class StructureTrimmers : public ::testing::Test
         return found;
     }
 
-    double price(const std::string &code) { return lookupPrice(run.prices, code, {}); }
+    double price(const std::string &code) { return lookupPrice(run.prices, code, noMessageBoxes()); }
 
     BomRun run;
 };

@@ -45,8 +45,8 @@ PricedExample priceExample(const std::string &file, const std::string &list)
             EXPECT_TRUE(selectPriceList(book, book.priceListIndex[i]));
         }
     }
-    const JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", {});
-    BomServices services{book, joints, {}, buildCladdingBom};
+    const JointData joints = loadJointData(std::string(ZWP_STAGE_DIR) + "/data", noMessageBoxes());
+    BomServices services{book, joints, noMessageBoxes(), buildCladdingBom};
     EXPECT_TRUE(buildStructureBom(out.design, services, out.bom));
     return out;
 }

@@ -83,15 +83,15 @@ inline std::set<std::pair<int, int>> xMarks(const RecordingCanvas &canvas)
 }
 
 // A page filled from the stage's pictures; `errors` collects what the page reports.
-using FillPageFn = bool (*)(Canvas &, const DocumentInputs &, const std::string &, const DocumentErrorFn &);
+using FillPageFn = bool (*)(Canvas &, const DocumentInputs &, const std::string &, MessageBoxes &);
 
 inline RecordingCanvas fillPage(FillPageFn fill, const DocumentInputs &in, std::vector<std::string> *errors = nullptr)
 {
     RecordingCanvas canvas;
-    bool ok = fill(canvas, in, stageDataDir(), [&](const std::string &m) {
-        if (errors)
-            errors->push_back(m);
-    });
+    MessageLog shown;
+    bool ok = fill(canvas, in, stageDataDir(), shown);
+    if (errors)
+        *errors = shown.texts(MessageKind::Error);
     EXPECT_EQ(ok, errors == nullptr || errors->empty());
     return canvas;
 }

@@ -162,11 +162,10 @@ TEST(OrderForm, GutterLineOnlyWithTheGutterSystem)
 TEST(OrderForm, MissingBackgroundIsReported)
 {
     test::useLanguage(1);
-    std::vector<std::string> errors;
+    MessageLog shown;
     RecordingCanvas canvas;
-    EXPECT_FALSE(
-        fillOrder(canvas, test::sampleInputs(), "/nonexistent", [&](const std::string &m) { errors.push_back(m); }));
-    EXPECT_EQ(errors, (std::vector<std::string>{"Hiányzó fájl:/nonexistent/form2.bmp"}));
+    EXPECT_FALSE(fillOrder(canvas, test::sampleInputs(), "/nonexistent", shown));
+    EXPECT_EQ(shown.texts(MessageKind::Error), (std::vector<std::string>{"Hiányzó fájl:/nonexistent/form2.bmp"}));
     EXPECT_TRUE(canvas.calls().empty());
 }
 

@@ -91,8 +91,8 @@ TEST(FilledPages, ValuesAndMarksLandOnBlankPaperInEveryLanguage)
         test::useLanguage(language);
         for (const DocumentInputs *in : {&first, &second}) {
             RecordingCanvas q, o;
-            ASSERT_TRUE(fillQuotation(q, *in, test::stageDataDir(), {}));
-            ASSERT_TRUE(fillOrder(o, *in, test::stageDataDir(), {}));
+            ASSERT_TRUE(fillQuotation(q, *in, test::stageDataDir(), noMessageBoxes()));
+            ASSERT_TRUE(fillOrder(o, *in, test::stageDataDir(), noMessageBoxes()));
             checkPage(q, test::stageDataDir() + "/" + quotation[language - 1], quotation[language - 1]);
             // The end-wall words come from the dictionary and stand on free lines of
             // their own; only the form's boxes are checked here.
@@ -121,7 +121,7 @@ TEST(FilledPages, RenderedPageShowsTheValuesOverTheForm)
     test::useLanguage(1);
     DocumentInputs in = realisticInputs();
     QtCanvas canvas;
-    ASSERT_TRUE(fillQuotation(canvas, in, test::stageDataDir(), {}));
+    ASSERT_TRUE(fillQuotation(canvas, in, test::stageDataDir(), noMessageBoxes()));
     EXPECT_EQ(canvas.width(), 3307);
     EXPECT_EQ(canvas.height(), 4677);
     // Ink of the total inside its printed box, and of the X marks in their boxes.
@@ -133,7 +133,7 @@ TEST(FilledPages, RenderedPageShowsTheValuesOverTheForm)
         canvas.save(std::string(dir) + "/quotation.png");
 
     QtCanvas order;
-    ASSERT_TRUE(fillOrder(order, in, test::stageDataDir(), {}));
+    ASSERT_TRUE(fillOrder(order, in, test::stageDataDir(), noMessageBoxes()));
     EXPECT_GT(inkIn(order.image(), 251, 2700, 3060, 3300), 5000); // the first sketch row
     if (const char *dir = std::getenv("ZWP_RENDER_DIR"))
         order.save(std::string(dir) + "/order.png");

@@ -165,13 +165,10 @@ TEST(Quotation, TotalMayDifferFromTheRoundedSum)
 TEST(Quotation, MissingBackgroundIsReportedAndNothingIsDrawn)
 {
     test::useLanguage(2);
-    std::vector<std::string> errors;
+    MessageLog shown;
     RecordingCanvas canvas;
-    bool ok = fillQuotation(canvas, test::sampleInputs(), "/nonexistent/data",
-                            [&](const std::string &m) { errors.push_back(m); });
-    EXPECT_FALSE(ok);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Missing file:/nonexistent/data/form1.bmp");
+    EXPECT_FALSE(fillQuotation(canvas, test::sampleInputs(), "/nonexistent/data", shown));
+    EXPECT_EQ(shown.texts(MessageKind::Error), std::vector<std::string>{"Missing file:/nonexistent/data/form1.bmp"});
     EXPECT_TRUE(canvas.calls().empty());
     test::useLanguage(1);
 }

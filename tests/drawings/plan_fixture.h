@@ -52,7 +52,8 @@ inline bool placeOpening(Design &d, int wall, int first, int end, OpeningType ty
             fill(dialog);
         dialog.ok();
     };
-    PictureController picture(d, callbacks);
+    const PanelEnv env;
+    PictureController picture(d, callbacks, env);
     picture.hover(wall, first);
     picture.mouseDown();
     picture.hover(wall, end - 1);

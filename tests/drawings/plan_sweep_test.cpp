@@ -237,12 +237,13 @@ TEST_F(PlanAcceptance, ExampleDesignsAtEveryScale)
     for (const auto &entry : std::filesystem::directory_iterator(ZWP_SOURCE_DIR "/examples")) {
         if (entry.path().extension() != ".ZWP")
             continue;
-        std::string message;
+        MessageLog messages;
         PanelEnv env;
-        env.showError = [&message](const std::string &m) { message = m; };
+        env.messages = &messages;
         Design d;
         NewDesign(d, env);
-        ASSERT_TRUE(LoadProject(d, entry.path().string(), env)) << entry.path() << ": " << message;
+        ASSERT_TRUE(LoadProject(d, entry.path().string(), env))
+            << entry.path() << ": " << testing::PrintToString(messages.texts());
         for (int scale : {100, 50, 25})
             sheets.push_back(writeSheet(d, scale, entry.path().stem().string() + "-" + std::to_string(scale),
                                         entry.path().filename().string() + " 1:" + std::to_string(scale)));

@@ -23,11 +23,11 @@ Loaded loadExample(const std::string &name)
     Loaded l;
     const std::string path = std::string(ZWP_SOURCE_DIR) + "/examples/" + name;
     PanelEnv env;
-    std::string error;
-    env.showError = [&error](const std::string &m) { error = m; };
+    MessageLog messages;
+    env.messages = &messages;
     EXPECT_TRUE(CheckProjectFile(path, env)) << path;
     NewDesign(l.design, env);
-    EXPECT_TRUE(LoadProject(l.design, path, env)) << path << ": " << error;
+    EXPECT_TRUE(LoadProject(l.design, path, env)) << path << ": " << testing::PrintToString(messages.texts());
     l.bytes = readFile(path).value_or("");
     return l;
 }

@@ -27,11 +27,11 @@ struct TempStore {
 struct PanelTest : testing::Test {
     Design d;
     PanelEnv env;
-    std::vector<std::string> errors;
+    MessageLog errors;
     void SetUp() override
     {
         setLanguageIndex(1);
-        env.showError = [this](const std::string &m) { errors.push_back(m); };
+        env.messages = &errors;
         NewDesign(d, env);
     }
 };
@@ -312,11 +312,11 @@ TEST_F(PanelTest, RegistryFailureShowsTheMessage)
     SettingsStore store((blocker / "sub").string());
     env.store = &store;
     radioClicked(d, env, kTrapezoidRoof);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Ellenőrizze, hogy van-e megfelelő jogosultsága a program telepítéséhez!");
+    ASSERT_EQ(errors.texts().size(), 1u);
+    EXPECT_EQ(errors.texts()[0], "Ellenőrizze, hogy van-e megfelelő jogosultsága a program telepítéséhez!");
     EXPECT_TRUE(d.panel.tetoszin.enabled); // the rest of the change still happened
     EXPECT_FALSE(storeDefaults(d, env));
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.texts().size(), 2u);
     std::filesystem::remove(blocker);
 }
 

@@ -101,12 +101,9 @@ class PictureControllerTest : public ::testing::Test
     {
         setLanguageIndex(1);
         resetDictionary();
-        hooks.paintPicture = [this](Design &) { ++paints; };
-        hooks.buildBom = [this](Design &) { ++fullRuns; };
-        callbacks.confirm = [this](const std::string &q) {
-            questions.push_back(q);
-            return answer;
-        };
+        env.hooks.paintPicture = [this](Design &) { ++paints; };
+        env.hooks.buildBom = [this](Design &) { ++fullRuns; };
+        env.messages = &boxes;
         callbacks.showDialog = [this](ModuleDialog &dlg) {
             ++dialogs;
             if (onDialog)
@@ -125,18 +122,18 @@ class PictureControllerTest : public ::testing::Test
         c.mouseUp();
     }
 
-    RecalcHooks hooks;
+    PanelEnv env;
+    MessageLog boxes; // answers No until a test says otherwise
     PictureCallbacks callbacks;
     std::function<void(ModuleDialog &)> onDialog;
-    bool answer = false;
     int paints = 0, fullRuns = 0, dialogs = 0, scenes = 0;
-    std::vector<std::string> questions, hints;
+    std::vector<std::string> hints;
 };
 
 TEST_F(PictureControllerTest, HoverRepaintsOnlyOnChangeAndShowsTheHint)
 {
     Design d = designOf({.width = 5.0, .length = 7.0});
-    PictureController c(d, callbacks, hooks);
+    PictureController c(d, callbacks, env);
     c.hover(kSideWall, 3);
     EXPECT_EQ(paints, 1);
     c.hover(kSideWall, 3);
@@ -155,7 +152,7 @@ TEST_F(PictureControllerTest, HoverRepaintsOnlyOnChangeAndShowsTheHint)
 TEST_F(PictureControllerTest, DraggingARunOpensANewOpening)
 {
     Design d = designOf({.width = 5.0, .length = 7.0});
-    PictureController c(d, callbacks, hooks);
+    PictureController c(d, callbacks, env);
     onDialog = [&](ModuleDialog &dlg) {
         EXPECT_EQ(dlg.wall(), kSideWall);
         EXPECT_EQ(dlg.first(), 3);
@@ -187,7 +184,7 @@ TEST_F(PictureControllerTest, DraggingARunOpensANewOpening)
 TEST_F(PictureControllerTest, RejectedOrUnpressedReleaseOpensNothing)
 {
     Design d = designOf({.width = 5.0, .length = 7.0});
-    PictureController c(d, callbacks, hooks);
+    PictureController c(d, callbacks, env);
     drag(c, kSideWall, 1, 2);
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(d.picture.pressedField, 0);
@@ -205,7 +202,7 @@ TEST_F(PictureControllerTest, ReleasingOnAnOpeningEditsIt)
 {
     Design d = designOf({.width = 5.0, .length = 7.0});
     d.model.openings = {doorRun(kSideWall, 2, 3), doorRun(kSideWall, 4, 5)};
-    PictureController c(d, callbacks, hooks);
+    PictureController c(d, callbacks, env);
     onDialog = [&](ModuleDialog &dlg) {
         EXPECT_EQ(dlg.tag(), 1);
         EXPECT_TRUE(dlg.deleteEnabled());
@@ -223,7 +220,7 @@ TEST_F(PictureControllerTest, SelectionAroundAnOpeningEditsIt)
 {
     Design d = designOf({.width = 5.0, .length = 7.0});
     d.model.openings = {doorRun(kSideWall, 4, 5)};
-    PictureController c(d, callbacks, hooks);
+    PictureController c(d, callbacks, env);
     onDialog = [&](ModuleDialog &dlg) {
         EXPECT_EQ(dlg.tag(), 0);
         EXPECT_EQ(d.picture.selFirst, 4); // the picture shows the opening's own run
@@ -240,16 +237,17 @@ TEST_F(PictureControllerTest, SeveralOpeningsAreDeletedOnlyWhenConfirmed)
     Design d = designOf({.width = 8.0, .length = 7.0});
     d.model.openings = {doorRun(kFrontWall, 2, 4), doorRun(kFrontWall, 5, 7), doorRun(kBackWall, 2, 4)};
     Recalculate(d, false, true);
-    PictureController c(d, callbacks, hooks);
+    PictureController c(d, callbacks, env);
 
     drag(c, kFrontWall, 2, 6);
-    ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0], "A művelet 2 modult érint. Töröljem a hozzájuk rendelt nyílászárókat?");
+    ASSERT_EQ(boxes.texts(MessageKind::Question).size(), 1u);
+    EXPECT_EQ(boxes.texts(MessageKind::Question)[0],
+              "A művelet 2 modult érint. Töröljem a hozzájuk rendelt nyílászárókat?");
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(d.model.openings.size(), 3u);
     EXPECT_EQ(scenes, 1);
 
-    answer = true;
+    boxes.answer = Answer::Yes;
     fullRuns = 0;
     onDialog = [&](ModuleDialog &dlg) {
         EXPECT_EQ(dlg.tag(), -1);
@@ -275,7 +273,7 @@ TEST_F(PictureControllerTest, SeveralOpeningsAreDeletedOnlyWhenConfirmed)
 TEST_F(PictureControllerTest, TheDialogKeepsItsValuesBetweenOpenings)
 {
     Design d = designOf({.width = 5.0, .length = 9.0});
-    PictureController c(d, callbacks, hooks);
+    PictureController c(d, callbacks, env);
     onDialog = [&](ModuleDialog &dlg) {
         dlg.chooseType(OpeningType::Door);
         dlg.typeHeight(2050);

@@ -42,7 +42,7 @@ struct ProjectTest : testing::Test {
     std::filesystem::path dir;
     SettingsStore store{""};
     PanelEnv env;
-    std::vector<std::string> errors;
+    MessageLog errors;
 
     void SetUp() override
     {
@@ -53,7 +53,7 @@ struct ProjectTest : testing::Test {
         std::filesystem::create_directories(dir / "registry");
         store = SettingsStore((dir / "registry").string());
         env.store = &store;
-        env.showError = [this](const std::string &m) { errors.push_back(m); };
+        env.messages = &errors;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
@@ -293,8 +293,8 @@ TEST_F(ProjectTest, CheckSignature)
     EXPECT_FALSE(CheckProjectFile(bad, env));
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(CheckProjectFile((dir / "missing.ZWP").string(), env));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Hiba történt betöltéskor!");
+    ASSERT_EQ(errors.texts().size(), 1u);
+    EXPECT_EQ(errors.texts()[0], "Hiba történt betöltéskor!");
 }
 
 TEST_F(ProjectTest, FailedSaveKeepsThePreviousFile)
@@ -318,8 +318,8 @@ TEST_F(ProjectTest, FailedSaveKeepsThePreviousFile)
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(d.model.modified);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Error reported while saving! Project not saved.");
+    ASSERT_EQ(errors.texts().size(), 1u);
+    EXPECT_EQ(errors.texts()[0], "Error reported while saving! Project not saved.");
     EXPECT_EQ(*readFile(path), "ZWP2\r\nprevious\r\n");
     size_t files = 0;
     for ([[maybe_unused]] auto &e : std::filesystem::directory_iterator(dir))
@@ -331,7 +331,7 @@ TEST_F(ProjectTest, SaveIntoAMissingFolderFails)
 {
     Design d = fresh();
     EXPECT_FALSE(SaveProject(d, (dir / "no" / "such.ZWP").string(), env));
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.texts().size(), 1u);
 }
 
 TEST_F(ProjectTest, TruncatedFilesGiveTheLoadError)
@@ -341,7 +341,7 @@ TEST_F(ProjectTest, TruncatedFilesGiveTheLoadError)
         SCOPED_TRACE(keep);
         errors.clear();
         const Design d = loaded(joinLines({lines.begin(), lines.begin() + keep}), false);
-        EXPECT_EQ(errors, std::vector<std::string>{"Hiba történt betöltéskor!"});
+        EXPECT_EQ(errors.texts(), std::vector<std::string>{"Hiba történt betöltéskor!"});
         EXPECT_TRUE(d.model.openings.empty());
     }
     // Without the final line end the last value is still there.
@@ -378,7 +378,7 @@ TEST_F(ProjectTest, GarbageInAnyFormattedLineGivesTheLoadError)
                 EXPECT_TRUE(errors.empty());
             } else {
                 EXPECT_FALSE(ok);
-                EXPECT_EQ(errors.size(), 1u);
+                EXPECT_EQ(errors.texts().size(), 1u);
             }
         }
     }
@@ -430,7 +430,7 @@ TEST_F(ProjectTest, VariantsMustLeaveThreeMetresClosed)
     lines[24] = "1000";
     errors.clear();
     loaded(joinLines(lines), false); // 10 − 8 = 2
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.texts().size(), 1u);
 }
 
 TEST_F(ProjectTest, OverlappingOpeningsAreRejected)
