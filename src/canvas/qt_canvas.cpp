@@ -28,6 +28,12 @@ struct ImagePainter {
 
 } // namespace
 
+double imageDotsPerInch(const QImage &image)
+{
+    constexpr double kMetresPerInch = 0.0254;
+    return image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * kMetresPerInch : 0;
+}
+
 QtCanvas::QtCanvas(int width, int height, Colour fill)
 {
     ensureGuiApplication();

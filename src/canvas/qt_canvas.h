@@ -13,6 +13,9 @@
 namespace zwp
 {
 
+// The resolution a picture states, in dots per inch; 0 when it states none.
+double imageDotsPerInch(const QImage &image);
+
 class QtCanvas final : public Canvas
 {
   public:
@@ -34,6 +37,8 @@ class QtCanvas final : public Canvas
     TextMetrics measureText(std::string_view utf8, const FontSpec &font) const override;
 
     const QImage &image() const { return image_; }
+    // The resolution the surface's picture states (a loaded form: its own); 0 when none.
+    double dotsPerInch() const { return imageDotsPerInch(image_); }
     Colour pixel(int x, int y) const;
 
     // PNG or BMP by the file name's extension (either letter case), written atomically.

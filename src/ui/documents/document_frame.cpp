@@ -131,7 +131,7 @@ void DocumentFrame::kitoltClick()
         return;
     DocumentPage page;
     page.picture = canvas.image();
-    page.dotsPerInch = pictureDotsPerInch(page.picture);
+    page.dotsPerInch = canvas.dotsPerInch();
     page.draw = [form, in, dataDir](Canvas &c) { return fillPage(form, c, in, dataDir, noMessageBoxes()); };
     // "<design> - <form title>", or the title alone while the design has no file.
     const QString title = Panel4->text();

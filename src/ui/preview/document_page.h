@@ -3,6 +3,7 @@
 #pragma once
 
 #include "canvas/page_pdf.h"
+#include "canvas/qt_canvas.h" // imageDotsPerInch
 
 #include <QImage>
 #include <QString>
@@ -23,8 +24,5 @@ struct DocumentPage {
 
     bool empty() const { return picture.isNull(); }
 };
-
-// The resolution a picture states, in dots per inch (0 when it states none).
-double pictureDotsPerInch(const QImage &picture);
 
 } // namespace zwp::ui
