@@ -3,6 +3,10 @@
 # from the click on a language to the main window painted. Prints the median of RUNS runs.
 # Usage: bench/startup.sh [BUILD] [RUNS]
 set -euo pipefail
+if [ -z "${ZWP_BENCH_XVFB:-}" ]; then
+  export ZWP_BENCH_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
 build=${1:-build}
 runs=${2:-5}
 program=$(realpath "$build/stage/VartekZWPSoft2")
@@ -31,13 +35,7 @@ once() {
   rm -rf "$reg" "$log"
 }
 
-export -f once
-export program
-results=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "for i in \$(seq $runs); do once; done")
-echo "$results" | awk '
-  { a[NR] = $1; b[NR] = $2 }
-  END {
-    n = asort(a); asort(b); m = int((n + 1) / 2)
-    printf "start-up to start screen painted:          %d ms (median of %d)\n", a[m], n
-    printf "language click to main window painted:     %d ms (median of %d)\n", b[m], n
-  }'
+results=$(for i in $(seq "$runs"); do once; done)
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+printf 'start-up to start screen painted:      %s ms (median of %s)\n' "$(echo "$results" | cut -d' ' -f1 | median)" "$runs"
+printf 'language click to main window painted: %s ms (median of %s)\n' "$(echo "$results" | cut -d' ' -f2 | median)" "$runs"

@@ -14,6 +14,8 @@ PACKAGES=(
   xvfb xauth
   python3 python3-ezdxf gnumeric
   clang-format
+  # Qt's own dialog and button texts in the program's languages (the desktop program)
+  qt6-translations-l10n
 )
 # glTF export of the 3D model; its tests run the Khronos validator on node (a node that brings its own npm is kept)
 PACKAGES+=(libtinygltf-dev); command -v npm >/dev/null || PACKAGES+=(nodejs npm)

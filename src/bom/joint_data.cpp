@@ -38,7 +38,9 @@ JointData loadJointData(const std::string &dataDir, MessageBoxes &show)
     std::optional<std::string> bytes = readFile(path);
     if (!bytes) {
         show.error(Text(TextRow::MissingFile) + path);
-        return {};
+        JointData none;
+        none.unreadable = true;
+        return none;
     }
     return jointDataFromText(toUtf8(*bytes, CodePage::Cp1250));
 }
@@ -110,6 +112,8 @@ std::string joinCommaText(const std::vector<std::string> &fields)
 std::vector<std::string> jointEntryFields(const JointData &data, std::string_view section, int number,
                                           MessageBoxes &show)
 {
+    if (data.unreadable)
+        return {};
     const std::string header = "[" + std::string(section) + "]";
     const std::vector<std::string> &lines = data.trimmedLines;
     size_t at = 0;

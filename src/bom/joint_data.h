@@ -19,10 +19,12 @@ struct JointData {
     // Read once: a run looks up a node for every member and opening.
     std::vector<std::string> trimmedLines;
     std::vector<std::vector<std::string>> lineFields;
+    // The file could not be read; that was reported, and lookups fail without a message.
+    bool unreadable = false;
 };
 
-// Reads dataDir/OR-CSP.txt. A missing or unreadable file is reported once; every
-// lookup then reports its section as not found.
+// Reads dataDir/OR-CSP.txt. A missing or unreadable file is reported once; every lookup
+// then finds nothing without a message of its own (one box, not one per member).
 JointData loadJointData(const std::string &dataDir, MessageBoxes &show);
 JointData jointDataFromText(std::string_view utf8);
 

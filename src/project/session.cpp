@@ -9,7 +9,7 @@
 #include "lang/texts.h"
 #include "model/project_file.h"
 #include "project/data_dirs.h"
-#include "project/user_locale.h"
+#include "controls/user_locale.h"
 
 #include <ctime>
 #include <filesystem>

@@ -39,9 +39,4 @@ WorkAreaLayout workAreaLayout(int panelWidth, int panelHeight)
     return l;
 }
 
-std::string windowTitle(const std::string &fileName, const std::string &priceListTitle)
-{
-    return "Vartek-ZWPSoft v2.0 - " + fileName + " (" + priceListTitle + ")";
-}
-
 } // namespace zwp::screen

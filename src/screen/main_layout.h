@@ -5,7 +5,6 @@
 #include "screen/geometry.h"
 
 #include <optional>
-#include <string>
 
 namespace zwp::screen
 {
@@ -49,8 +48,5 @@ struct WorkAreaLayout {
 };
 
 WorkAreaLayout workAreaLayout(int panelWidth, int panelHeight);
-
-// "Vartek-ZWPSoft v2.0 - " + file name + " (" + price list + ")".
-std::string windowTitle(const std::string &fileName, const std::string &priceListTitle);
 
 } // namespace zwp::screen

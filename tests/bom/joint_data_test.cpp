@@ -109,6 +109,9 @@ TEST_F(JointDataTest, MissingFileIsReportedOnceAndLookupsFailSoft)
     EXPECT_EQ(messages.shown[0], "Hiányzó fájl:" + dir / "OR-CSP.txt");
     EXPECT_TRUE(none.lines.empty());
     EXPECT_EQ(findJointEntry(none, "ZWP1-VF-4M", 1, messages.sink()), "");
+    EXPECT_EQ(messages.shown.size(), 1u); // the missing file was the message
+    // An empty but readable file still reports what it lacks.
+    EXPECT_EQ(findJointEntry(jointDataFromText(""), "ZWP1-VF-4M", 1, messages.sink()), "");
     EXPECT_EQ(messages.shown.back(), "Section [ZWP1-VF-4M] not found in file \"OR-CSP.txt\"");
 }
 

@@ -287,7 +287,7 @@ TEST_F(StructureEndWalls, WideEndWallOpeningsByModule)
     }
 }
 
-TEST_F(StructureEndWalls, MissingJointDataIsReportedOnceAndEveryLookupFailsSoft)
+TEST_F(StructureEndWalls, MissingJointDataIsReportedOnceAndTheLookupsFailQuietly)
 {
     const std::string dir = std::string(ZWP_STAGE_DIR) + "/no-such-folder";
     run.joints = loadJointData(dir, run.messages.sink());
@@ -297,9 +297,8 @@ TEST_F(StructureEndWalls, MissingJointDataIsReportedOnceAndEveryLookupFailsSoft)
 
     Design d = designOf({.width = 5.0, .length = 7.0});
     ASSERT_TRUE(run.run(d));
-    // Four plain studs per end wall, two nodes each: the parts and the end codes look up.
-    EXPECT_GE(run.messages.shown.size(), 32u);
-    EXPECT_EQ(run.messages.shown.front(), "Section [ZWP1-VF-2M] not found in file \"OR-CSP.txt\"");
+    // The lookups of the studs' parts and end codes find nothing, without a box each.
+    EXPECT_TRUE(run.messages.shown.empty());
     std::vector<const tSor *> studs = rowsNamed(run.bom.structure.bomRows, "[1] ált.falvázo. (1)(2), OR #1");
     ASSERT_EQ(studs.size(), 2u);
     EXPECT_EQ(studs[0]->cell[CellEndCodes], "");

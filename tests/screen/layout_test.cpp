@@ -36,12 +36,6 @@ TEST(MainLayout, WorkAreasInsideThe3DPanel)
     EXPECT_EQ(l.whole, (Rect{0, 0, 1140, 700}));
 }
 
-TEST(MainLayout, WindowTitle)
-{
-    EXPECT_EQ(windowTitle("Névnélküli", "ZWP árlista (HUF)"), "Vartek-ZWPSoft v2.0 - Névnélküli (ZWP árlista (HUF))");
-    EXPECT_EQ(windowTitle("/a/b.ZWP", ""), "Vartek-ZWPSoft v2.0 - /a/b.ZWP ()");
-}
-
 TEST(IssuerRules, BlankMeansEmptyOrSpacesOnly)
 {
     EXPECT_TRUE(isIssuerBlank(""));

@@ -204,6 +204,8 @@ class MainWindowTest : public QObject
                 entries << a->text();
         QCOMPARE(entries, (QStringList{"Új", "Megnyitás", "Mentés", "Mentés másként...", "Névjegy", "Kilépés"}));
         QCOMPARE(w->filePanels[3]->text(), QStringLiteral("Mentés másként..."));
+        // Qt's own button texts speak the language too.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Mégse"));
         QVERIFY(!w->links[0]->pixmap().isNull());
         QCOMPARE(w->links[0]->pixmap().size(), QSize(113, 16));
     }

@@ -3,7 +3,12 @@
 // boxes answered by the test instead of a user.
 #pragma once
 
+#include "ui/app/apply_language.h"
+#include "ui/app/issuer_dialog.h"
+#include "ui/app/main_window.h"
 #include "ui/app/start_screen.h"
+#include "ui/app/windows.h"
+#include "ui/widgets/file_dialogs.h"
 #include "ui/widgets/message_boxes.h"
 
 #include "base/settings.h"
@@ -95,6 +100,59 @@ inline void chooseLanguageWhenAsked(Tstartpic &start, int language)
     });
     poll->start(5);
 }
+
+// Answers the open and save dialogs from a queue of file names (empty: cancel).
+class FileDialogs
+{
+  public:
+    FileDialogs()
+    {
+        setFileResponder([this](const FileRequest &r) {
+            asked.push_back(r);
+            if (answers.empty())
+                return QString();
+            const QString a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+    }
+    ~FileDialogs() { setFileResponder({}); }
+
+    std::deque<QString> answers;
+    std::vector<FileRequest> asked;
+};
+
+// The program started as a user starts it: the windows, the start screen answered with
+// `language`, the issuer dialog (if it comes) filled by `fillIssuer` and closed, the main
+// window shown up to its opening animation (which the test then steps itself).
+struct RunningProgram {
+    explicit RunningProgram(int language = 1, std::function<void(TIssuerDialog &)> fillIssuer = {})
+    {
+        windows = createWindows();
+        form1 = windows->form1.get();
+        windows->startpic->setApplyLanguage([this] { ApplyLanguage(*windows); });
+        chooseLanguageWhenAsked(*windows->startpic, language);
+        if (fillIssuer) {
+            TIssuerDialog *issuer = windows->issuer.get();
+            auto *poll = new QTimer(issuer);
+            QObject::connect(poll, &QTimer::timeout, issuer, [issuer, poll, fillIssuer] {
+                if (!issuer->isVisible())
+                    return;
+                poll->deleteLater();
+                fillIssuer(*issuer);
+                issuer->tryClose();
+            });
+            poll->start(5);
+        }
+        form1->resize(1280, 1000);
+        form1->show();
+        started = QTest::qWaitFor([this] { return form1->animation().running(); }, 10000);
+        form1->animation().stop();
+    }
+    std::unique_ptr<Windows> windows;
+    MainWindow *form1 = nullptr;
+    bool started = false;
+};
 
 } // namespace zwp::ui::test
 

@@ -87,8 +87,9 @@ void drawMark(QPainter &p, const QRectF &r, bool onDark)
 
 void captionBarGradient(QPainter &p, const QRectF &r)
 {
+    // The same stops as the main window's caption bar, which continues it to the left.
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, kNavy.lighter(125));
+    g.setColorAt(0, QColor(49, 73, 160));
     g.setColorAt(0.55, kNavy);
     g.setColorAt(1, kNavyDeep);
     p.fillRect(r, g);

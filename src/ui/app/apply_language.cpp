@@ -15,12 +15,16 @@
 #include "ui/plans/plan_frame.h"
 #include "ui/view3d/cam_form.h"
 
-#include "base/paths.h"
 #include "lang/dictionary.h"
+#include "lang/language.h"
 #include "lang/texts.h"
+#include "project/session.h"
 #include "screen/navigation.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace zwp::ui
 {
@@ -29,6 +33,18 @@ namespace
 {
 
 QString text(TextRow row) { return QString::fromStdString(Text(row)); }
+
+// Qt's own texts (the buttons of message boxes, the file dialogs) in the chosen language.
+// Romanian has no Qt translation and keeps Qt's English ones.
+void installToolkitTexts(int language)
+{
+    static const char *codes[] = {"", "hu", "en", "ro", "cs", "ru", "hr", "pl"};
+    static QTranslator translator;
+    QCoreApplication::removeTranslator(&translator);
+    if (translator.load(QStringLiteral("qtbase_") + QString::fromLatin1(codes[language]),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
 
 void paint(QLabel *label, const char *blank, const QString &caption, int size)
 {
@@ -41,9 +57,12 @@ void paint(QLabel *label, const char *blank, const QString &caption, int size)
 
 void ApplyLanguage(Windows &w)
 {
-    LoadDictionary(programDir());
+    // The language's dictionary and data directory.
+    w.form1->session().setLanguage(languageIndex());
     // The character set of the language needs no step here: Qt's fonts are Unicode and
-    // the fonts shipped with the program cover Latin and Cyrillic alike.
+    // the fonts shipped with the program cover Latin and Cyrillic alike. Qt's own texts
+    // follow the language instead.
+    installToolkitTexts(languageIndex());
 
     w.formModul->applyLanguage();
 

@@ -15,12 +15,16 @@
 #include "ui/view3d/gl_panel.h"
 #include "ui/widgets/click_image.h"
 
+#include "base/files.h"
+#include "bom/joint_data.h"
 #include "lang/texts.h"
+#include "project/session.h"
 #include "screen/main_layout.h"
 #include "screen/navigation.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -81,7 +85,27 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(shellPicture("icon"));
+    boxes_.setParent(this);
+    // The user's number format, the settings store and the data directory.
+    session_ = std::make_unique<Session>(boxes_);
     createControls();
+
+    // The joint reference data. A missing file can only be reported in a language, so it
+    // is looked for again once the start screen has closed.
+    if (fileExists(joinPath(session_->dataDir(), kJointDataFile)))
+        session_->loadJointData();
+    else
+        jointDataDeferred_ = true;
+    // The price lists and the quotation's price-list box.
+    session_->listPriceLists();
+    ajanlat1->arcombo->clear();
+    for (const std::string &title : session_->prices().priceListTitles)
+        ajanlat1->arcombo->addItem(QString::fromStdString(title));
+    installViewHooks();
+    connect(ajanlat1->arcombo, &QComboBox::activated, this, [this](int index) {
+        session_->choosePriceList(ajanlat1->arcombo->itemText(index).toStdString());
+        designChanged();
+    });
 
     // The window takes the screen's size; the editing frame waits below the client area.
     if (const QScreen *screen = QApplication::primaryScreen())
@@ -215,6 +239,37 @@ void MainWindow::createControls()
 }
 
 std::array<WorkArea *, 7> MainWindow::workAreas() const { return {csp, gridfr, ajanlat1, megrend, stat, prev, zoomfr}; }
+
+void MainWindow::installViewHooks()
+{
+    RecalcHooks hooks;
+    hooks.paintPicture = [this](Design &) { szerkesztes->refresh(); };
+    hooks.buildBom = [this](Design &) { gridfr->refresh(); };
+    hooks.renderFrame = [this](Design &) {
+        if (glpanel->drawing())
+            glpanel->rebuildScene();
+    };
+    hooks.refreshJoints = [this](Design &) {
+        if (!csp->isHidden())
+            csp->refresh();
+    };
+    hooks.refreshPlan = [this](Design &) {
+        if (!stat->isHidden())
+            stat->refresh();
+    };
+    session_->setViewHooks(std::move(hooks));
+}
+
+void MainWindow::updateTitle() { setWindowTitle(QString::fromStdString(session_->windowTitle())); }
+
+void MainWindow::designChanged()
+{
+    updateTitle();
+    for (auto *area : workAreas())
+        if (!area->isHidden())
+            area->refresh();
+    szerkesztes->refresh();
+}
 
 void MainWindow::layoutWindow()
 {

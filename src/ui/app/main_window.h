@@ -3,10 +3,17 @@
 #pragma once
 
 #include "ui/app/animation_driver.h"
+#include "ui/widgets/message_boxes.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
+
+namespace zwp
+{
+class Session;
+}
 
 class QMenu;
 class QPushButton;
@@ -38,6 +45,13 @@ class MainWindow : public QWidget
     // The other windows, created after this one; needed from the first show on.
     void setWindows(Windows *windows) { windows_ = windows; }
 
+    // The running program's state: the design, price lists, joint data, file name.
+    Session &session() { return *session_; }
+    // The caption after a change of file or price list.
+    void updateTitle();
+    // A new or loaded design: title and the views that show it.
+    void designChanged();
+
     // Navigation picture i (0..9) clicked.
     void linkClicked(int i);
     // Menu commands.
@@ -48,6 +62,9 @@ class MainWindow : public QWidget
     void fileAbout();
     void fileExit();
     void fileButtonClicked(); // Panel3: drop the six panels
+    // Save (as Save As while untitled) and Save As; false when nothing was written.
+    bool saveDesign();
+    bool saveDesignAs();
 
     // The language pass of this window: captions and the navigation pictures.
     void applyLanguage();
@@ -98,7 +115,12 @@ class MainWindow : public QWidget
     void showOnly(WorkArea *area, bool withPreview);
     void startUp(); // the first show: start screen, issuer data, price list, new design
 
+    void installViewHooks();
+
     Windows *windows_ = nullptr;
+    WidgetMessageBoxes boxes_;
+    std::unique_ptr<Session> session_;
+    bool jointDataDeferred_ = false; // missing at creation: read (and reported) in a language
     AnimationDriver animation_;
     QTimer cursorWatch_;
     bool frameOpen_ = false;

@@ -1,16 +1,17 @@
 // The main window's first show: the start screen, the issuer data, the price list, the
 // first design and the opening animation.
-#include "ui/app/about_box.h"
 #include "ui/app/issuer_dialog.h"
 #include "ui/app/main_window.h"
 #include "ui/app/start_screen.h"
 #include "ui/app/startup_trace.h"
 #include "ui/app/windows.h"
+#include "ui/documents/quotation_frame.h"
 #include "ui/widgets/message_boxes.h"
 
-#include "base/settings.h"
 #include "lang/texts.h"
+#include "project/session.h"
 
+#include <QComboBox>
 #include <QTimer>
 
 namespace zwp::ui
@@ -26,30 +27,6 @@ void MainWindow::showEvent(QShowEvent *event)
     QTimer::singleShot(0, this, &MainWindow::startUp);
 }
 
-void MainWindow::startUp()
-{
-    SettingsStore store;
-    const bool keyOk = store.openKey(Hive::CurrentUser, kProgramKey, true);
-    const char *names[] = {"Name", "Addr", "Tel", "Fax"};
-    screen::IssuerFields issuer;
-    for (int i = 0; i < 4; ++i)
-        issuer[i] = store.readString(Hive::CurrentUser, kProgramKey, names[i]).value_or("");
-
-    if (windows_) {
-        windows_->startpic->setIssuerLine(QString::fromStdString(issuer[0] + "   " + issuer[1]));
-        windows_->startpic->exec();
-        bool written = keyOk;
-        if (auto typed = windows_->issuer->run(issuer)) {
-            issuer = *typed;
-            for (int i = 0; i < 4 && written; ++i)
-                written = store.writeString(Hive::CurrentUser, kProgramKey, names[i], issuer[i]);
-        }
-        if (!written)
-            errorBox(this, QString::fromStdString(Text(TextRow::RegistryRights)));
-    }
-    animation_.start(screen::kOpeningStart);
-}
-
 void MainWindow::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -59,17 +36,28 @@ void MainWindow::paintEvent(QPaintEvent *event)
     }
 }
 
-void MainWindow::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }
-
-void MainWindow::fileNew() {}
-void MainWindow::fileOpen() {}
-void MainWindow::fileSave() {}
-void MainWindow::fileSaveAs() {}
-void MainWindow::fileAbout()
+void MainWindow::startUp()
 {
-    if (windows_)
-        windows_->about->exec();
+    traceStartup("start-up");
+    Session &s = *session_;
+    const IssuerData stored = s.issuer();
+    if (windows_) {
+        // The language: the start screen's click runs the language pass.
+        windows_->startpic->setIssuerLine(QString::fromStdString(stored.name + "   " + stored.address));
+        windows_->startpic->exec();
+        if (jointDataDeferred_)
+            s.loadJointData();
+        // The issuer data, asked for only while a value is missing.
+        if (auto typed = windows_->issuer->run({stored.name, stored.address, stored.phone, stored.fax}))
+            s.storeIssuer({(*typed)[0], (*typed)[1], (*typed)[2], (*typed)[3]});
+    }
+    // The price list last chosen, else the first; none at all disables pricing.
+    if (s.selectPriceListAtStart())
+        ajanlat1->arcombo->setCurrentIndex(s.prices().selectedIndex);
+    s.recalculate(true, true);
+    s.newDesign();
+    designChanged();
+    animation_.start(screen::kOpeningStart);
 }
-void MainWindow::fileExit() { close(); }
 
 } // namespace zwp::ui

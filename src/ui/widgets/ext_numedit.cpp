@@ -1,5 +1,7 @@
 #include "ui/widgets/ext_numedit.h"
 
+#include "controls/user_locale.h"
+
 #include <QEvent>
 
 namespace zwp::ui

@@ -2,23 +2,13 @@
 
 #include "ui/widgets/message_boxes.h"
 
+#include "controls/user_locale.h"
+
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMetaMethod>
 
 namespace zwp::ui
 {
-
-NumberLocale userNumberLocale()
-{
-    const QLocale locale = QLocale::system();
-    NumberLocale l;
-    // The second character of 0 written as "0.0" in the user's format.
-    const QString zero = locale.toString(0.0, 'f', 1);
-    l.decimalSeparator = zero.size() >= 2 ? zero.mid(1, 1).toStdString() : std::string(".");
-    l.thousandsSeparator = locale.groupSeparator().toStdString();
-    return l;
-}
 
 TNumEdit::TNumEdit(QWidget *parent) : TNumEdit(NumEdit{}, parent) {}
 

@@ -10,9 +10,6 @@
 namespace zwp::ui
 {
 
-// The user's number separators, from the desktop's locale.
-NumberLocale userNumberLocale();
-
 class TNumEdit : public QLineEdit
 {
     Q_OBJECT

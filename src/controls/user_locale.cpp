@@ -1,4 +1,4 @@
-#include "project/user_locale.h"
+#include "controls/user_locale.h"
 
 #include <langinfo.h>
 #include <locale.h>
