@@ -93,7 +93,12 @@ void DocumentFrame::showArea()
     kitoltClick();
 }
 
-void DocumentFrame::refresh() { loadFields(); }
+void DocumentFrame::refresh()
+{
+    loadFields();
+    if (isVisible())
+        kitoltClick();
+}
 
 void DocumentFrame::loadFields()
 {

@@ -35,8 +35,8 @@ class DocumentFrame : public ColumnFrame
     void applyLanguage() override;
     // Shown by the navigation: the fields show the design's, and the page is filled.
     void showArea() override;
-    // After a recalculation or a new or loaded design: the fields show the design's. The
-    // page is filled again only by the fill button.
+    // A new or loaded design: the fields show the design's, and a shown page is filled
+    // again. A recalculation alone (another price list) leaves the page as it is.
     void refresh() override;
 
     // kitoltClick: fills the page with the fields as they are and shows it.

@@ -86,7 +86,11 @@ void Tprev::ApplyPreviewZoom()
     emit viewChanged();
 }
 
-void Tprev::resetZoom() { zoom_ = 1.0; }
+void Tprev::resetZoom()
+{
+    zoom_ = 1.0;
+    emit viewChanged();
+}
 
 void Tprev::zoomOut()
 {

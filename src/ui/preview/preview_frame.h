@@ -26,7 +26,7 @@ class Tprev : public WorkArea
     const DocumentPage &document() const { return page_; }
 
     double previewZoom() const { return zoom_; }
-    // A new design starts at actual size.
+    // A new design starts at actual size; the page takes it when it is shown again.
     void resetZoom();
     screen::PreviewView view() const;
 
