@@ -14,7 +14,10 @@ PACKAGES=(
   xvfb xauth
   python3 python3-ezdxf gnumeric
   clang-format
-  # Qt's own dialog and button texts in the program's languages (the desktop program)
+  clang libclang-rt-dev # make fuzz: libFuzzer with the address and undefined-behaviour sanitizers
+  # the SZDD compressor that packs some files of the distribution, and the menu entry checker
+  mscompress desktop-file-utils
+  # Qt's own dialog and button texts in the program's languages (the program, the installer and the uninstaller)
   qt6-translations-l10n
 )
 # glTF export of the 3D model; its tests run the Khronos validator on node (a node that brings its own npm is kept)

@@ -81,6 +81,26 @@ bool fileExists(const std::string &path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool makeDirectories(const std::string &dir, std::string *error)
+{
+    std::string cur;
+    size_t from = 0;
+    while (from <= dir.size()) {
+        size_t slash = dir.find('/', from);
+        cur = dir.substr(0, slash);
+        from = slash == std::string::npos ? dir.size() + 1 : slash + 1;
+        if (cur.empty() || directoryExists(cur) || ::mkdir(cur.c_str(), 0777) == 0)
+            continue;
+        const int failure = errno;
+        if (directoryExists(cur)) // made meanwhile by someone else
+            continue;
+        errno = failure;
+        setError(error, "cannot create " + cur);
+        return false;
+    }
+    return true;
+}
+
 bool directoryExists(const std::string &path)
 {
     struct stat st {};

@@ -16,6 +16,8 @@ bool writeFileAtomic(const std::string &path, std::string_view bytes, std::strin
 std::optional<std::string> readFile(const std::string &path);
 
 bool fileExists(const std::string &path);
+// Makes a folder with every missing parent; true when it exists afterwards.
+bool makeDirectories(const std::string &dir, std::string *error = nullptr);
 bool directoryExists(const std::string &path);
 
 // Joins a directory and a name with the platform's separator.

@@ -17,6 +17,16 @@ int64_t truncToInt(double x);
 int64_t floorToInt(double x);
 int64_t ceilToInt(double x);
 
+// total += add, unless the sum leaves the range of T: then false and total unchanged.
+template <class T> bool addChecked(T &total, int64_t add)
+{
+    T sum;
+    if (__builtin_add_overflow(total, add, &sum))
+        return false;
+    total = sum;
+    return true;
+}
+
 // Round up / down to a multiple of 5 (millimetres).
 int64_t ceil5(double x);
 int64_t floor5(double x);

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/strings.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -11,6 +12,8 @@ namespace zwp
 
 namespace
 {
+
+constexpr std::string_view kDwordPrefix = "dword:";
 
 // Registry paths may start with a backslash and are compared without case.
 std::string normaliseKey(const std::string &key)
@@ -22,15 +25,6 @@ std::string normaliseKey(const std::string &key)
     while (!k.empty() && k.back() == '\\')
         k.pop_back();
     return k;
-}
-
-template <class Map> auto findNoCase(Map &m, const std::string &name)
-{
-    std::string low = asciiLower(name);
-    for (auto it = m.begin(); it != m.end(); ++it)
-        if (asciiLower(it->first) == low)
-            return it;
-    return m.end();
 }
 
 std::string quote(const std::string &v)
@@ -74,18 +68,6 @@ std::optional<std::string> unquote(const std::string &raw)
     return out;
 }
 
-bool makeDirs(const std::string &dir)
-{
-    std::string cur;
-    for (const std::string &part : split(dir, '/')) {
-        cur += part;
-        if (!cur.empty() && !directoryExists(cur) && ::mkdir(cur.c_str(), 0755) != 0 && !directoryExists(cur))
-            return false;
-        cur += '/';
-    }
-    return true;
-}
-
 } // namespace
 
 std::string defaultRegistryDir()
@@ -105,6 +87,32 @@ std::string SettingsStore::hiveFile(Hive hive) const
     return joinPath(dir_, hive == Hive::CurrentUser ? "HKEY_CURRENT_USER.ini" : "HKEY_LOCAL_MACHINE.ini");
 }
 
+SettingsStore::Key &SettingsStore::keyEntry(Sections &sections, const std::string &key)
+{
+    std::string path = normaliseKey(key);
+    auto [it, added] = sections.try_emplace(asciiLower(path));
+    if (added)
+        it->second.path = std::move(path);
+    return it->second;
+}
+
+bool SettingsStore::hasKey(const Sections &sections, const std::string &low)
+{
+    // A key with sub-keys exists, as the registry makes every key on the way to one.
+    if (sections.count(low))
+        return true;
+    auto below = sections.lower_bound(low + "\\");
+    return below != sections.end() && startsWith(below->first, low + "\\");
+}
+
+void SettingsStore::setValue(Key &key, const std::string &name, std::string raw)
+{
+    auto [it, added] = key.values.try_emplace(asciiLower(name));
+    if (added)
+        it->second.name = name;
+    it->second.raw = std::move(raw);
+}
+
 std::optional<SettingsStore::Sections> SettingsStore::load(Hive hive) const
 {
     Sections sections;
@@ -114,33 +122,34 @@ std::optional<SettingsStore::Sections> SettingsStore::load(Hive hive) const
     std::optional<std::string> text = readFile(path);
     if (!text)
         return std::nullopt;
-    std::map<std::string, std::string> *current = nullptr;
+    // A key or value met again in another letter case is the same one; a later value
+    // line replaces an earlier one.
+    Key *current = nullptr;
     for (std::string line : split(*text, '\n')) {
-        if (!line.empty() && line.back() == '\r')
+        while (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.empty() || line[0] == ';')
             continue;
-        if (line.front() == '[' && line.back() == ']') {
-            current = &sections[line.substr(1, line.size() - 2)];
-        } else if (size_t eq = line.find('='); current && eq != std::string::npos) {
-            (*current)[line.substr(0, eq)] = line.substr(eq + 1);
-        }
+        if (line.front() == '[' && line.back() == ']')
+            current = &keyEntry(sections, line.substr(1, line.size() - 2));
+        else if (size_t eq = line.find('='); current && eq != std::string::npos)
+            setValue(*current, line.substr(0, eq), line.substr(eq + 1));
     }
     return sections;
 }
 
 bool SettingsStore::save(Hive hive, const Sections &sections, std::string *error) const
 {
-    if (!makeDirs(dir_)) {
+    if (!makeDirectories(dir_)) {
         if (error)
             *error = "cannot create " + dir_;
         return false;
     }
     std::string text;
-    for (const auto &[key, values] : sections) {
-        text += "[" + key + "]\n";
-        for (const auto &[name, raw] : values)
-            text += name + "=" + raw + "\n";
+    for (const auto &[low, key] : sections) {
+        text += "[" + key.path + "]\n";
+        for (const auto &[lowName, value] : key.values)
+            text += value.name + "=" + value.raw + "\n";
         text += "\n";
     }
     return writeFileAtomic(hiveFile(hive), text, error);
@@ -167,108 +176,87 @@ bool SettingsStore::openKey(Hive hive, const std::string &key, bool create, std:
             *error = "no key " + key;
         return false;
     }
-    std::string k = normaliseKey(key);
-    return modify(hive, error, [&](Sections &s) { s[k]; });
+    return modify(hive, error, [&](Sections &s) { keyEntry(s, key); });
 }
 
 bool SettingsStore::keyExists(Hive hive, const std::string &key) const
 {
     std::optional<Sections> s = load(hive);
-    return s && findNoCase(*s, normaliseKey(key)) != s->end();
+    return s && hasKey(*s, asciiLower(normaliseKey(key)));
+}
+
+std::optional<std::string> SettingsStore::readRaw(Hive hive, const std::string &key, const std::string &name) const
+{
+    std::optional<Sections> s = load(hive);
+    if (!s)
+        return std::nullopt;
+    auto sec = s->find(asciiLower(normaliseKey(key)));
+    if (sec == s->end())
+        return std::nullopt;
+    auto v = sec->second.values.find(asciiLower(name));
+    if (v == sec->second.values.end())
+        return std::nullopt;
+    return v->second.raw;
 }
 
 std::optional<std::string> SettingsStore::readString(Hive hive, const std::string &key, const std::string &name) const
 {
-    std::optional<Sections> s = load(hive);
-    if (!s)
-        return std::nullopt;
-    auto sec = findNoCase(*s, normaliseKey(key));
-    if (sec == s->end())
-        return std::nullopt;
-    auto v = findNoCase(sec->second, name);
-    if (v == sec->second.end())
-        return std::nullopt;
-    return unquote(v->second);
+    std::optional<std::string> raw = readRaw(hive, key, name);
+    return raw ? unquote(*raw) : std::nullopt;
 }
 
 std::optional<int> SettingsStore::readInt(Hive hive, const std::string &key, const std::string &name) const
 {
-    std::optional<Sections> s = load(hive);
-    if (!s)
+    std::optional<std::string> raw = readRaw(hive, key, name);
+    if (!raw || !startsWith(*raw, kDwordPrefix))
         return std::nullopt;
-    auto sec = findNoCase(*s, normaliseKey(key));
-    if (sec == s->end())
+    const char *first = raw->data() + kDwordPrefix.size();
+    const char *last = raw->data() + raw->size();
+    int n = 0;
+    auto [end, ec] = std::from_chars(first, last, n);
+    if (first == last || ec != std::errc() || end != last)
         return std::nullopt;
-    auto v = findNoCase(sec->second, name);
-    if (v == sec->second.end())
-        return std::nullopt;
-    const std::string &raw = v->second;
-    if (!startsWith(raw, "dword:"))
-        return std::nullopt;
-    try {
-        size_t used = 0;
-        long long n = std::stoll(raw.substr(6), &used);
-        if (used != raw.size() - 6 || n < INT32_MIN || n > INT32_MAX)
-            return std::nullopt;
-        return static_cast<int>(n);
-    } catch (...) {
-        return std::nullopt;
-    }
+    return n;
 }
-
-namespace
-{
-
-template <class Sections>
-void putValue(Sections &s, const std::string &key, const std::string &name, const std::string &raw)
-{
-    std::string k = normaliseKey(key);
-    auto sec = findNoCase(s, k);
-    auto &values = sec == s.end() ? s[k] : sec->second;
-    auto v = findNoCase(values, name);
-    if (v != values.end())
-        v->second = raw;
-    else
-        values[name] = raw;
-}
-
-} // namespace
 
 bool SettingsStore::writeString(Hive hive, const std::string &key, const std::string &name, const std::string &value,
                                 std::string *error)
 {
-    return modify(hive, error, [&](Sections &s) { putValue(s, key, name, quote(value)); });
+    return modify(hive, error, [&](Sections &s) { setValue(keyEntry(s, key), name, quote(value)); });
 }
 
 bool SettingsStore::writeInt(Hive hive, const std::string &key, const std::string &name, int value, std::string *error)
 {
-    return modify(hive, error, [&](Sections &s) { putValue(s, key, name, "dword:" + std::to_string(value)); });
+    return modify(hive, error, [&](Sections &s) {
+        setValue(keyEntry(s, key), name, std::string(kDwordPrefix) + std::to_string(value));
+    });
 }
 
 bool SettingsStore::deleteValue(Hive hive, const std::string &key, const std::string &name, std::string *error)
 {
     return modify(hive, error, [&](Sections &s) {
-        auto sec = findNoCase(s, normaliseKey(key));
-        if (sec == s.end())
-            return;
-        auto v = findNoCase(sec->second, name);
-        if (v != sec->second.end())
-            sec->second.erase(v);
+        if (auto sec = s.find(asciiLower(normaliseKey(key))); sec != s.end())
+            sec->second.values.erase(asciiLower(name));
     });
 }
 
 bool SettingsStore::deleteKey(Hive hive, const std::string &key, std::string *error)
 {
-    std::string k = asciiLower(normaliseKey(key));
+    const std::string path = normaliseKey(key);
+    const std::string k = asciiLower(path);
+    const size_t cut = path.rfind('\\');
+    const std::string parent = cut == std::string::npos ? std::string() : path.substr(0, cut);
     return modify(hive, error, [&](Sections &s) {
-        // A key goes with its subkeys, as in the registry.
+        const bool parentExisted = !parent.empty() && hasKey(s, asciiLower(parent));
+        // A key goes with its sub-keys, as in the registry; the key above it stays.
         for (auto it = s.begin(); it != s.end();) {
-            std::string low = asciiLower(it->first);
-            if (low == k || startsWith(low, k + "\\"))
+            if (it->first == k || startsWith(it->first, k + "\\"))
                 it = s.erase(it);
             else
                 ++it;
         }
+        if (parentExisted && !hasKey(s, asciiLower(parent)))
+            keyEntry(s, parent);
     });
 }
 

@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-namespace zwp {
+namespace zwp
+{
 
 enum class Hive { CurrentUser, LocalMachine };
 
@@ -17,8 +18,9 @@ std::string defaultRegistryDir();
 // The program's own key under the current user.
 inline constexpr const char *kProgramKey = "Software\\VartekZWP2";
 
-class SettingsStore {
-public:
+class SettingsStore
+{
+  public:
     explicit SettingsStore(std::string dir = defaultRegistryDir());
 
     const std::string &directory() const { return dir_; }
@@ -35,15 +37,28 @@ public:
 
     bool writeString(Hive hive, const std::string &key, const std::string &name, const std::string &value,
                      std::string *error = nullptr);
-    bool writeInt(Hive hive, const std::string &key, const std::string &name, int value,
-                  std::string *error = nullptr);
+    bool writeInt(Hive hive, const std::string &key, const std::string &name, int value, std::string *error = nullptr);
     bool deleteValue(Hive hive, const std::string &key, const std::string &name, std::string *error = nullptr);
     bool deleteKey(Hive hive, const std::string &key, std::string *error = nullptr);
 
-private:
-    // Section name (key path, case kept) → value name → raw INI value.
-    using Sections = std::map<std::string, std::map<std::string, std::string>>;
+  private:
+    // Key and value names are compared without letter case, as in the registry: each
+    // map is keyed by the lowered name and keeps the spelling first met.
+    struct Value {
+        std::string name;
+        std::string raw; // the INI text after "="
+    };
+    struct Key {
+        std::string path;
+        std::map<std::string, Value> values;
+    };
+    using Sections = std::map<std::string, Key>;
+    static Key &keyEntry(Sections &sections, const std::string &key);
+    static bool hasKey(const Sections &sections, const std::string &lowPath);
+    static void setValue(Key &key, const std::string &name, std::string raw);
+
     std::optional<Sections> load(Hive hive) const;
+    std::optional<std::string> readRaw(Hive hive, const std::string &key, const std::string &name) const;
     bool save(Hive hive, const Sections &sections, std::string *error) const;
     template <class Edit> bool modify(Hive hive, std::string *error, Edit edit);
 

@@ -39,11 +39,20 @@ double rowPrice(const BomCells &c, PriceBasis basis)
     return unit * pieces;
 }
 
+// A count that would take a sum beyond its type adds nothing; the joint data's counts
+// are checked where they are read, so only a broken caller gets here.
 void addToCounter(int32_t &tally, const std::string &cell)
 {
     int64_t value = 0;
     if (!cell.empty() && parseCount(cell, value))
-        tally = static_cast<int32_t>(tally + value);
+        addChecked(tally, value);
+}
+
+void addToCell(std::string &cell, const std::string &added)
+{
+    int64_t mine = 0, more = 0;
+    if (!cell.empty() && !added.empty() && parseCount(cell, mine) && parseCount(added, more) && addChecked(mine, more))
+        cell = std::to_string(mine);
 }
 
 BomCells summaryLine(std::string name, double amount)
@@ -94,12 +103,11 @@ void addBomRow(StructureBom &bom, int key, const BomCells &cells, PriceBasis bas
     }
     if (found) {
         BomCells &c = found->cell;
-        c[CellPieces] = std::to_string(countOrZero(c[CellPieces]) + countOrZero(cells[CellPieces]));
-        for (int k : {CellM12, CellLD3T, CellLD6T, CellLD6TStar}) {
-            int64_t mine = 0, added = 0;
-            if (!c[k].empty() && !cells[k].empty() && parseCount(c[k], mine) && parseCount(cells[k], added))
-                c[k] = std::to_string(mine + added);
-        }
+        int64_t pieces = countOrZero(c[CellPieces]);
+        addChecked(pieces, countOrZero(cells[CellPieces]));
+        c[CellPieces] = std::to_string(pieces);
+        for (int k : {CellM12, CellLD3T, CellLD6T, CellLD6TStar})
+            addToCell(c[k], cells[k]);
         double price =
             basis == PriceBasis::Given ? number(c[CellPrice]) + number(cells[CellPrice]) : rowPrice(c, basis);
         c[CellPrice] = format0_00(price);

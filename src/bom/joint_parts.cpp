@@ -24,6 +24,31 @@ constexpr PartKind kPartKinds[] = {
     {"KAPC", KindConnector, "kapcsolóelem"}, {"SAB", KindTemplate, "sablon"},
 };
 
+// More screws than any node of a light-gauge frame could take: the data is broken.
+constexpr int64_t kMaxNodeScrews = 999;
+
+// A screw count of a node: a count outside 0..kMaxNodeScrews, or one too long to be read
+// as a number, is refused (empty) with a message naming the node; any other text is kept
+// as it stands and counts for nothing.
+std::string screwCount(const std::string &count, std::string_view section, int n, MessageBoxes &show)
+{
+    int64_t value = 0;
+    bool numeric = parseCount(count, value);
+    if (!numeric) {
+        std::string digits = trim(count);
+        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+'))
+            digits.erase(0, 1);
+        bool tooLong = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
+        if (!tooLong)
+            return count;
+    } else if (value >= 0 && value <= kMaxNodeScrews) {
+        return count;
+    }
+    show.error("Nr. " + std::to_string(n) + " in section [" + std::string(section) + "]: screw count " + trim(count) +
+               " out of range (0 to " + std::to_string(kMaxNodeScrews) + ")");
+    return {};
+}
+
 // Adds a screw count to a total; an empty total takes the count, a count that is not an
 // integer adds nothing.
 void addToTotal(std::string &total, const std::string &count)
@@ -31,8 +56,8 @@ void addToTotal(std::string &total, const std::string &count)
     int64_t add = 0, sum = 0;
     if (!parseCount(count, add))
         return;
-    if (!total.empty() && parseCount(total, sum))
-        add += sum;
+    if (!total.empty() && parseCount(total, sum) && !addChecked(add, sum))
+        return;
     total = std::to_string(add);
 }
 
@@ -72,9 +97,9 @@ void addJointPart(BomContext &ctx, int key, std::string_view nameSuffix, std::st
         items.push_back(trim(screws.substr(plus + 1)));
     for (const std::string &item : items) {
         if (endsWith(item, "LD6*"))
-            ld6Star = item.substr(0, item.find("LD6*"));
+            ld6Star = screwCount(item.substr(0, item.find("LD6*")), section, n, ctx.show);
         else if (endsWith(item, "LD6"))
-            ld6 = item.substr(0, item.find("LD6"));
+            ld6 = screwCount(item.substr(0, item.find("LD6")), section, n, ctx.show);
     }
 
     if (code.empty() || code == "-") {

@@ -2,6 +2,7 @@
 
 #include "base/codepage.h"
 #include "base/strings.h"
+#include "bom/price_list.h"
 
 #include <algorithm>
 #include <set>
@@ -12,7 +13,8 @@ namespace zwp
 namespace
 {
 
-// Prices are written with a point: digits, optionally a point and more digits.
+// Prices are written with a point: digits, optionally a point and more digits, and
+// the program's own price reader must read them (so no number beyond its range).
 bool isPriceText(std::string_view s)
 {
     size_t point = s.find('.');
@@ -22,7 +24,7 @@ bool isPriceText(std::string_view s)
         return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     return !whole.empty() && digits(whole) && digits(fraction) &&
-           (point == std::string_view::npos || !fraction.empty());
+           (point == std::string_view::npos || !fraction.empty()) && parsePriceText(s, '.').has_value();
 }
 
 // The list file holds Windows-1250 text without control characters.

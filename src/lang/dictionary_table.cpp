@@ -55,6 +55,13 @@ std::vector<DictionaryEntry> parseDictionaryTable(std::string_view utf8, std::st
                 error = where + "column " + std::to_string(language) + " does not fit its code page: " + text;
                 return {};
             }
+            // A line whose value bytes equal its key's is read as not yet translated.
+            if (language > 1 && text != entry.texts[0] &&
+                fromUtf8(text, languageCodePage(language)) == fromUtf8(entry.texts[0], CodePage::Cp1250)) {
+                error = where + "column " + std::to_string(language) +
+                        " has the bytes of the Hungarian text and would read as it: " + text;
+                return {};
+            }
             if (text.find('\r') != std::string::npos) {
                 error = where + "a line break inside a text";
                 return {};

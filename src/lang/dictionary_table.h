@@ -19,7 +19,8 @@ struct DictionaryEntry {
 // The rows of the table; on a malformed table returns nothing and describes the first
 // problem in `error`. A row needs all seven texts, each representable in its file's code
 // page, and no two Hungarian texts may differ in letter case only (the second would
-// never be found).
+// never be found), and no translation may have the bytes of its Hungarian text unless it
+// is that text (the program reads such a line as untranslated).
 std::vector<DictionaryEntry> parseDictionaryTable(std::string_view utf8, std::string &error);
 
 // The bytes of lang<language>.lng (2..7) made from the rows.

@@ -73,6 +73,23 @@ TEST_F(BomRowsTest, EqualMembersMergeIntoOneRowRepriced)
     EXPECT_EQ(bom.ld6tStarTally, 0);
 }
 
+TEST_F(BomRowsTest, SumsThatWouldOverflowAddNothing)
+{
+    BomCells a = cells("clip", "CLIP10", "", "9223372036854775807", "1.00");
+    a[CellLD6T] = "9223372036854775807";
+    a[CellM12] = "2147483647";
+    BomCells b = cells("clip", "CLIP10", "", "1", "1.00");
+    b[CellLD6T] = "4";
+    b[CellM12] = "1";
+    addBomRow(bom, 27, a, PriceBasis::PerPiece, true);
+    addBomRow(bom, 27, b, PriceBasis::PerPiece, true);
+    ASSERT_EQ(bom.bomRows.size(), 1u);
+    EXPECT_EQ(bom.bomRows[0].cell[CellPieces], "9223372036854775807");
+    EXPECT_EQ(bom.bomRows[0].cell[CellLD6T], "9223372036854775807");
+    EXPECT_EQ(bom.m12Tally, 2147483647);
+    EXPECT_EQ(bom.ld6tTally, 4); // the first count does not fit the tally at all
+}
+
 TEST_F(BomRowsTest, MergingNeedsGroupNameSectionAndLength)
 {
     addBomRow(bom, 10, cells("Oszlop", "C150-2.0", "1000", "1", "1.00"), PriceBasis::ByLength, true);

@@ -64,6 +64,7 @@ TEST(PriceTable, MalformedTablesAreRefused)
         {kHead + "C1\t-1\t1\tx\n", "negative price"},
         {kHead + "\t1\t1\tx\n", "empty code"},
         {kHead + " C1\t1\t1\tx\n", "blank before the code"},
+        {kHead + "C1\t" + std::string(401, '9') + "\t1\tx\n", "beyond what the price reader reads"},
     };
     for (const Case &c : cases) {
         std::string error;
@@ -71,6 +72,12 @@ TEST(PriceTable, MalformedTablesAreRefused)
         EXPECT_NE(error, "") << c.why;
         EXPECT_TRUE(t.rows.empty()) << c.why;
     }
+    // A long price that the reader still reads passes.
+    std::string error;
+    const std::string longPrice = std::string(300, '9') + ".5";
+    PriceTable t = parsePriceTable(kHead + "C1\t" + longPrice + "\t1\tx\n", "t", error);
+    ASSERT_EQ(error, "");
+    EXPECT_DOUBLE_EQ(*parsePriceText(t.rows[0].prices[0], ','), 1e300);
 }
 
 TEST(PriceTable, MergingRefusesWhatWouldMisread)

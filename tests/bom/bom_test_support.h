@@ -4,8 +4,6 @@
 #include "base/message_boxes.h"
 #include "support/temp_dir.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 

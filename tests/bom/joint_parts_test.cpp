@@ -140,3 +140,44 @@ TEST_F(JointPartsTest, MissingSectionGivesNoRowAndNoScrews)
     EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0], "Section [ZWP9-XX-1M] not found in file \"OR-CSP.txt\"");
 }
+
+TEST_F(JointPartsTest, ScrewCountsOutsideTheirRangeAreRefusedByNode)
+{
+    struct Case {
+        const char *screws;
+        const char *ld6; // the node's LD6 count as the row and the member's total get it
+        bool refused;
+    };
+    const Case cases[] = {
+        {"999LD6", "999", false},
+        {"0LD6", "0", false},
+        {"xLD6", "x", false}, // not a number: kept as written, counts for nothing
+        {"1000LD6", "", true},
+        {"-4LD6", "", true},
+        {"9223372036854775807LD6", "", true},
+        {"99999999999999999999999LD6", "", true},
+        {"-99999999999999999999999LD6", "", true},
+    };
+    for (const Case &c : cases) {
+        JointData data = jointDataFromText(std::string("[S]\n1,-,CLIP10,") + c.screws + "+2LD6*\n2,-,-," + c.screws);
+        StructureBom local;
+        Messages shown;
+        BomContext run{local, prices, data, shown.sink()};
+        const int nodes[] = {1, 2};
+        addJointParts(run, 24, "", "S", nodes);
+        ASSERT_EQ(local.bomRows.size(), 1u) << c.screws;
+        EXPECT_EQ(local.bomRows[0].cell[CellLD6T], c.ld6) << c.screws;
+        EXPECT_EQ(local.bomRows[0].cell[CellLD6TStar], "2") << c.screws;
+        EXPECT_EQ(local.ld6Total, c.ld6[0] == 'x' ? "" : c.ld6) << c.screws;
+        if (c.refused) {
+            ASSERT_EQ(shown.shown.size(), 2u) << c.screws;
+            EXPECT_EQ(shown.shown[0], std::string("Nr. 1 in section [S]: screw count ") +
+                                          std::string(c.screws).substr(0, std::string(c.screws).find("LD6")) +
+                                          " out of range (0 to 999)");
+            EXPECT_NE(shown.shown[1].find("Nr. 2 in section [S]"), std::string::npos);
+        } else {
+            EXPECT_TRUE(shown.shown.empty()) << c.screws;
+        }
+        EXPECT_GE(local.ld6tTally, 0) << c.screws;
+    }
+}

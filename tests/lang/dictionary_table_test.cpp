@@ -119,6 +119,8 @@ TEST(DictionaryTable, MalformedRowsAreRefused)
         {head + "a\tb\tc\td\tő\tf\tg\n", "ő in the Russian column"},
         {head + "Ablak\tb\tc\td\te\tf\tg\nABLAK\tb\tc\td\te\tf\tg\n", "keys equal but for letter case"},
         {head + "PM=\tb\tc\td\te\tf\tg\n", "a key with ="},
+        // Й has the byte of É: the program would take the line for an untranslated one.
+        {head + "É\tE\tE\tE\tЙ\tE\tE\n", "a Russian text with the Hungarian text's bytes"},
         {"", "no header"},
     };
     for (const Case &c : cases) {

@@ -1,4 +1,5 @@
-// A fresh directory under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary directory, removed with everything in it
+// when the test ends (also when a test took its permissions away).
 #pragma once
 
 #include <cstdlib>
