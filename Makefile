@@ -26,15 +26,16 @@ build: deps $(BUILD)/Makefile
 run: build
 	@./scripts/run-main.sh $(BUILD)
 
+# make deps has run: a test whose tool it installs fails instead of skipping when the tool is missing.
 test: build
-	@./scripts/run-tests.sh $(BUILD)
+	@ZWP_DEPS_INSTALLED=1 ./scripts/run-tests.sh $(BUILD)
 
 $(ASAN_BUILD)/Makefile: CMakeLists.txt
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZWP_SANITIZE=ON -DZWP_BENCH=OFF $(CMAKE_ARGS)
 
 test-asan: deps $(ASAN_BUILD)/Makefile
 	cmake --build $(ASAN_BUILD) -j$(JOBS) -- --no-print-directory
-	@ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	@ZWP_DEPS_INSTALLED=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		./scripts/run-tests.sh $(ASAN_BUILD)
 
 $(FUZZ_BUILD)/Makefile: CMakeLists.txt

@@ -1,6 +1,6 @@
 // Cost of building a plan-sized drawing: the file lines alone, and with the preview
 // painted into a raster picture as the plan previews do.
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/dxf_format.h"
 #include "drawings/dxf_writer.h"
 

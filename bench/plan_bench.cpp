@@ -1,7 +1,7 @@
 // Cost of the permission plan of a large building with openings on every wall: the
 // drawing lines of the whole sheet, each preview painted into a raster picture, and the
 // openings picture of the panel.
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/openings_picture.h"
 #include "drawings/plan.h"
 #include "lang/language.h"

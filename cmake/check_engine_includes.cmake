@@ -1,7 +1,7 @@
 # cmake -DSOURCE_DIR=... -DQT_FOLDERS="canvas/qt;..." -P check_engine_includes.cmake
 # Fails when a source outside the Qt folders includes a Qt header or a header of those
 # folders (which would bring Qt in through the back door).
-set(pattern "#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt[A-Za-z]*/")
+set(pattern "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt[A-Za-z]*/")
 foreach(folder IN LISTS QT_FOLDERS)
   string(APPEND pattern "|${folder}/")
 endforeach()

@@ -1,7 +1,7 @@
 // zwp gltf DESIGN.ZWP OUT.glb [--ground] [--trees]: the 3D model of a design as a
 // binary glTF file, as the 3D view records it with its default settings.
-#include "cli/commands.h"
 #include "cli/command_run.h"
+#include "cli/commands.h"
 
 #include "view3d/gltf_export.h"
 #include "view3d/scene.h"

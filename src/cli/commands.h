@@ -34,10 +34,6 @@ void addTextCommand(CLI::App &app, const CommonOptions &common);
 void addModelCommand(CLI::App &app, const CommonOptions &common);
 void addNewCommand(CLI::App &app, const CommonOptions &common);
 void addPlanCommand(CLI::App &app, const CommonOptions &common);
-void addPreviewCommand(CLI::App &app, const CommonOptions &common);
-void addPictureCommand(CLI::App &app, const CommonOptions &common);
-void addQuoteCommand(CLI::App &app, const CommonOptions &common);
-void addOrderCommand(CLI::App &app, const CommonOptions &common);
 void addBomCommand(CLI::App &app, const CommonOptions &common);
 void addGltfCommand(CLI::App &app, const CommonOptions &common);
 

@@ -1,6 +1,6 @@
-#include "canvas/page_pdf.h"
+#include "canvas/qt/page_pdf.h"
 
-#include "canvas/gui_app.h"
+#include "canvas/qt/gui_app.h"
 #include "support/run_command.h"
 
 #include <QImage>

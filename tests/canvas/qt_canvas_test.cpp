@@ -1,7 +1,7 @@
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 
 #include "base/files.h"
-#include "canvas/gui_app.h"
+#include "canvas/qt/gui_app.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "documents/order_sketch.h"
 #include "documents/quotation_page.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "document_fixture.h"
 
 #include <QImage>

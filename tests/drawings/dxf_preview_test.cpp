@@ -1,6 +1,6 @@
 #include "drawings/dxf_writer.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "plan_fixture.h"
 
 #include "base/numeric.h"
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"

@@ -2,7 +2,7 @@
 // entities the drawing file holds.
 #include "plan_fixture.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "canvas/recording_canvas.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"

@@ -10,6 +10,7 @@
 #include <tiny_gltf.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <unistd.h>
@@ -116,8 +117,13 @@ const std::string kZwp = std::string(ZWP_STAGE_DIR) + "/zwp";
 TEST_F(GltfTool, TheSampleDesignsPassTheKhronosValidator)
 {
     const std::string validator = std::string(ZWP_GLTF_VALIDATOR) + "/validate.mjs";
-    if (!std::filesystem::exists(std::string(ZWP_GLTF_VALIDATOR) + "/node_modules/gltf-validator/package.json"))
-        GTEST_SKIP() << "the glTF validator is not installed (scripts/install-node-tools.sh)";
+    if (!std::filesystem::exists(std::string(ZWP_GLTF_VALIDATOR) + "/node_modules/gltf-validator/package.json")) {
+        // make test installs it first (make deps), so there its absence is a failure.
+        if (std::getenv("ZWP_DEPS_INSTALLED"))
+            FAIL() << "the glTF validator is missing although make deps ran: scripts/install-node-tools.sh "
+                      "could not install it (npm and its network access are needed once)";
+        GTEST_SKIP() << "the glTF validator is not installed (make deps, or scripts/install-node-tools.sh)";
+    }
     std::string files;
     for (const char *name : kExamples) {
         const std::string design = std::string(ZWP_SOURCE_DIR) + "/examples/" + name;

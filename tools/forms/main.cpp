@@ -4,7 +4,7 @@
 #include "form_layout.h"
 
 #include "base/files.h"
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 
 #include <QImage>
 

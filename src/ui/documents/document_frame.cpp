@@ -5,7 +5,7 @@
 #include "ui/widgets/message_boxes.h"
 
 #include "base/message_boxes.h"
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "documents/order_page.h"
 #include "documents/quotation_page.h"
 #include "project/session.h"

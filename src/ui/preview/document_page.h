@@ -2,8 +2,8 @@
 // work area (quotation, order form, plans, joints) hands its page to Tprev::showDocument.
 #pragma once
 
-#include "canvas/page_pdf.h"
-#include "canvas/qt_canvas.h" // imageDotsPerInch
+#include "canvas/qt/page_pdf.h"
+#include "canvas/qt/qt_canvas.h" // imageDotsPerInch
 
 #include <QImage>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "canvas/page_pdf.h"
+#include "canvas/qt/page_pdf.h"
 
 #include "base/files.h"
-#include "canvas/gui_app.h"
-#include "canvas/painter_canvas.h"
+#include "canvas/qt/gui_app.h"
+#include "canvas/qt/painter_canvas.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "canvas/painter_canvas.h"
+#include "canvas/qt/painter_canvas.h"
 
 #include "base/files.h"
 #include "base/numeric.h"

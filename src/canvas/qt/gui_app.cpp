@@ -1,4 +1,4 @@
-#include "canvas/gui_app.h"
+#include "canvas/qt/gui_app.h"
 
 #include <QGuiApplication>
 

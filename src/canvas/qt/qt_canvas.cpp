@@ -1,10 +1,10 @@
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 
 #include "base/files.h"
 #include "base/numeric.h"
 #include "base/strings.h"
-#include "canvas/gui_app.h"
-#include "canvas/painter_canvas.h"
+#include "canvas/qt/gui_app.h"
+#include "canvas/qt/painter_canvas.h"
 
 #include <QBuffer>
 #include <QPainter>

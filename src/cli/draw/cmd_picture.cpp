@@ -1,9 +1,10 @@
 // zwp picture DESIGN.ZWP OUT.png [--height PX]: the openings picture of the panel, with
 // the selection a mouse would make when asked for.
 #include "cli/command_run.h"
-#include "cli/commands.h"
+#include "cli/draw/draw_commands.h"
+#include "cli/drawing_commands.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/openings_picture.h"
 #include "model/picture_geometry.h"
 
@@ -28,7 +29,7 @@ struct PictureOptions {
 void addPictureCommand(CLI::App &app, const CommonOptions &common)
 {
     auto o = std::make_shared<PictureOptions>();
-    CLI::App *cmd = app.add_subcommand("picture", "paint the openings picture of a design (PNG or BMP)");
+    CLI::App *cmd = addDrawingSubcommand(app, "picture");
     cmd->add_option("DESIGN", o->design, "design file (.ZWP)")->required();
     cmd->add_option("OUT", o->out, "picture to write (.png or .bmp)")->required();
     cmd->add_option("--height", o->height, "picture height, pixels")

@@ -1,10 +1,11 @@
-#include "cli/document_pages.h"
+#include "cli/draw/document_pages.h"
 
 #include "base/files.h"
 #include "base/strings.h"
-#include "canvas/page_pdf.h"
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/page_pdf.h"
+#include "canvas/qt/qt_canvas.h"
 #include "cli/command_run.h"
+#include "cli/drawing_commands.h"
 #include "documents/order_page.h"
 #include "documents/quotation_page.h"
 
@@ -65,12 +66,12 @@ void runPageCommand(const PageCommandOptions &opts, const CommonOptions &common,
 
 } // namespace
 
-void addPageCommand(CLI::App &app, const CommonOptions &common, FormKind form, const char *name, const char *help,
+void addPageCommand(CLI::App &app, const CommonOptions &common, FormKind form, const char *name,
                     const std::vector<FieldOption> &fieldOptions)
 {
     auto opts = std::make_shared<PageCommandOptions>();
     opts->fields.resize(form == FormKind::Quotation ? 12 : 9);
-    CLI::App *cmd = app.add_subcommand(name, help);
+    CLI::App *cmd = addDrawingSubcommand(app, name);
     cmd->add_option("DESIGN", opts->design, "design file (.ZWP)")->required();
     cmd->add_option("OUT", opts->out, "the filled page: .png, .bmp or .pdf (one A4 page)")->required();
     cmd->add_option("--prices", opts->prices, "price list file (default: the last chosen, else the first prices.*)");

@@ -1,9 +1,10 @@
 // zwp preview DESIGN.ZWP elevations|section|groundplan OUT.png: one view of the
 // permission plan painted as the plan documentation previews it.
 #include "cli/command_run.h"
-#include "cli/commands.h"
+#include "cli/draw/draw_commands.h"
+#include "cli/drawing_commands.h"
 
-#include "canvas/qt_canvas.h"
+#include "canvas/qt/qt_canvas.h"
 #include "drawings/plan.h"
 
 #include <map>
@@ -30,7 +31,7 @@ constexpr int kSheetLong = 1754, kSheetShort = 1240;
 void addPreviewCommand(CLI::App &app, const CommonOptions &common)
 {
     auto o = std::make_shared<PreviewOptions>();
-    CLI::App *cmd = app.add_subcommand("preview", "paint one view of the permission plan as a picture (PNG or BMP)");
+    CLI::App *cmd = addDrawingSubcommand(app, "preview");
     cmd->add_option("DESIGN", o->design, "design file (.ZWP)")->required();
     cmd->add_option("VIEW", o->view, "elevations, section or groundplan")
         ->required()

@@ -1,13 +1,13 @@
 // zwp quote DESIGN.ZWP OUT.png|OUT.pdf: the filled price quotation of a design.
-#include "cli/commands.h"
-#include "cli/document_pages.h"
+#include "cli/draw/document_pages.h"
+#include "cli/draw/draw_commands.h"
 
 namespace zwp::cli
 {
 
 void addQuoteCommand(CLI::App &app, const CommonOptions &common)
 {
-    addPageCommand(app, common, FormKind::Quotation, "quote", "write the filled price quotation of a design file",
+    addPageCommand(app, common, FormKind::Quotation, "quote",
                    {
                        {"--issuer-name", "issuer company name", 0},
                        {"--issuer-address", "issuer address", 1},

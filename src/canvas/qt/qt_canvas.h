@@ -3,7 +3,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
-#include "canvas/painter_canvas.h"
+#include "canvas/qt/painter_canvas.h"
 
 #include <QFont>
 #include <QImage>

@@ -30,7 +30,7 @@ struct PageCommandOptions {
 
 // Adds `zwp <name> DESIGN OUT [--prices FILE] [field options]`; the callback loads and
 // prices the design, applies the options and defaults, fills the page and writes it.
-void addPageCommand(CLI::App &app, const CommonOptions &common, FormKind form, const char *name, const char *help,
+void addPageCommand(CLI::App &app, const CommonOptions &common, FormKind form, const char *name,
                     const std::vector<FieldOption> &fieldOptions);
 
 } // namespace zwp::cli

@@ -1,13 +1,13 @@
 // zwp order DESIGN.ZWP OUT.png|OUT.pdf: the filled order form of a design.
-#include "cli/commands.h"
-#include "cli/document_pages.h"
+#include "cli/draw/document_pages.h"
+#include "cli/draw/draw_commands.h"
 
 namespace zwp::cli
 {
 
 void addOrderCommand(CLI::App &app, const CommonOptions &common)
 {
-    addPageCommand(app, common, FormKind::Order, "order", "write the filled order form of a design file",
+    addPageCommand(app, common, FormKind::Order, "order",
                    {
                        {"--customer", "customer's name and code number", 0},
                        {"--address", "customer address", 1},

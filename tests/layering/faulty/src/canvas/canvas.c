@@ -1,0 +1,1 @@
+int zwp_canvas_clean(void) { return 0; }

@@ -1,0 +1,2 @@
+/* The Qt canvas may include Qt headers. */
+#include <QImage>

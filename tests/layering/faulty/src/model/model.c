@@ -1,0 +1,1 @@
+int zwp_model_faulty(void) { return 0; }
