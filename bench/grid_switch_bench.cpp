@@ -2,6 +2,7 @@
 // run, so the switch is showing the frame and painting it; a run of its own also fills the
 // grids and lays them out again.
 #include "largest_design.h"
+#include "ui/bom/bom_grid.h"
 #include "ui/bom/grid_frame.h"
 
 #include "base/message_boxes.h"
