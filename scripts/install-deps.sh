@@ -17,13 +17,11 @@ PACKAGES=(
   clang libclang-rt-dev # make fuzz: libFuzzer with the address and undefined-behaviour sanitizers
   # the SZDD compressor that packs some files of the distribution, and the menu entry checker
   mscompress desktop-file-utils
-  # Qt's own dialog and button texts in the program's languages (the program, the installer and the uninstaller)
+  # Qt's own dialog and button texts in the program's languages (installer, uninstaller, desktop program)
   qt6-translations-l10n
 )
 # glTF export of the 3D model; its tests run the Khronos validator on node (a node that brings its own npm is kept)
 PACKAGES+=(libtinygltf-dev); command -v npm >/dev/null || PACKAGES+=(nodejs npm)
-# PDF pages of the document preview: the tests count pages and read the text back
-PACKAGES+=(poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,10 +2,9 @@
 
 #include "base/files.h"
 #include "bom/grid_lines.h"
+#include "bom/xlsx_library.h"
 #include "lang/dictionary.h"
 #include "lang/texts.h"
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +21,9 @@ namespace zwp
 
 namespace
 {
+
+// The loaded spreadsheet library; exportWorkbook loads it before anything calls this.
+const XlsxLibrary &lxw() { return *xlsxLibrary(); }
 
 constexpr const char *kDecimalFormat = "#,##0.00";
 constexpr const char *kIntegerFormat = "#,##0";
@@ -49,17 +51,17 @@ class Formats
         auto it = cache_.find(key);
         if (it != cache_.end())
             return it->second;
-        lxw_format *f = workbook_add_format(wb_);
+        lxw_format *f = lxw().workbook_add_format(wb_);
         if (fill != Fill::None) {
-            format_set_pattern(f, LXW_PATTERN_SOLID);
-            format_set_bg_color(f, static_cast<lxw_color_t>(fill));
+            lxw().format_set_pattern(f, LXW_PATTERN_SOLID);
+            lxw().format_set_bg_color(f, static_cast<lxw_color_t>(fill));
         }
         if (!number.empty())
-            format_set_num_format(f, number.c_str());
+            lxw().format_set_num_format(f, number.c_str());
         if (align == Align::Left)
-            format_set_align(f, LXW_ALIGN_LEFT);
+            lxw().format_set_align(f, LXW_ALIGN_LEFT);
         else if (align == Align::Centre)
-            format_set_align(f, LXW_ALIGN_CENTER);
+            lxw().format_set_align(f, LXW_ALIGN_CENTER);
         cache_.emplace(key, f);
         return f;
     }
@@ -124,25 +126,25 @@ struct Sheet {
     {
         lxw_format *f = formats.get(fill, "", align);
         if (s.empty())
-            worksheet_write_blank(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), f);
+            lxw().worksheet_write_blank(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), f);
         else
-            worksheet_write_string(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), s.c_str(), f);
+            lxw().worksheet_write_string(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), s.c_str(), f);
     }
 
     // The value as a number in `number` format; a text that is not a number stays text.
     void numberOrText(size_t row, int col, const std::string &s, Fill fill, const std::string &number)
     {
         if (std::optional<double> v = cellNumber(s))
-            worksheet_write_number(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), *v,
-                                   formats.get(fill, number, Align::Default));
+            lxw().worksheet_write_number(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), *v,
+                                         formats.get(fill, number, Align::Default));
         else
             text(row, col, s, fill, Align::Default);
     }
 
     void formula(size_t row, int col, const std::string &f, Fill fill, const std::string &number, double result)
     {
-        worksheet_write_formula_num(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), f.c_str(),
-                                    formats.get(fill, number, Align::Default), cached ? result : 0);
+        lxw().worksheet_write_formula_num(ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), f.c_str(),
+                                          formats.get(fill, number, Align::Default), cached ? result : 0);
     }
 
     void captions(std::span<const std::string> cells)
@@ -157,8 +159,8 @@ struct Sheet {
             size_t longest = 0;
             for (const auto &line : lines)
                 longest = std::max(longest, characters(line[c]));
-            worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                 static_cast<double>(longest + 2), nullptr);
+            lxw().worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                       static_cast<double>(longest + 2), nullptr);
         }
     }
 };
@@ -207,8 +209,8 @@ void writeQuantity(Sheet &sheet, size_t row, int col, const std::string &s, Fill
             std::string unit = s.substr(blank + 1);
             unit.erase(std::remove(unit.begin(), unit.end(), '"'), unit.end());
             const std::string format = std::string(kIntegerFormat) + "\" " + unit + "\"";
-            worksheet_write_number(sheet.ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), *v,
-                                   sheet.formats.get(fill, format, Align::Default));
+            lxw().worksheet_write_number(sheet.ws, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(col), *v,
+                                         sheet.formats.get(fill, format, Align::Default));
             return;
         }
     }
@@ -350,32 +352,35 @@ bool exportWorkbook(const BillOfMaterials &bom, const std::string &path, std::st
         ~Remove() { std::remove(path.c_str()); }
     } removeTemp{*temp};
 
-    lxw_workbook *wb = workbook_new(temp->c_str());
+    std::string unloaded;
+    if (!xlsxLibrary(&unloaded))
+        return fail(unloaded);
+    lxw_workbook *wb = lxw().workbook_new(temp->c_str());
     if (!wb)
         return fail("cannot start the workbook " + path);
     Formats formats(wb);
     {
-        Sheet structure{workbook_add_worksheet(wb, sheetName(Text(TextRow::NavSteelStructure)).c_str()), formats,
+        Sheet structure{lxw().workbook_add_worksheet(wb, sheetName(Text(TextRow::NavSteelStructure)).c_str()), formats,
                         options.cachedResults};
-        Sheet claddings{workbook_add_worksheet(wb, sheetName(Text(TextRow::NavCladdings)).c_str()), formats,
+        Sheet claddings{lxw().workbook_add_worksheet(wb, sheetName(Text(TextRow::NavCladdings)).c_str()), formats,
                         options.cachedResults};
         if (!structure.ws || !claddings.ws) {
-            workbook_close(wb);
+            lxw().workbook_close(wb);
             return fail("cannot add the sheets of " + path);
         }
         writeStructureSheet(structure, structureListing(bom.structure));
         writeCladdingSheet(claddings, claddingListing(bom.cladding), true);
         if (bom.cladding.gutterShown) {
-            Sheet gutter{workbook_add_worksheet(wb, sheetName(Translate("Ereszcsatorna")).c_str()), formats,
+            Sheet gutter{lxw().workbook_add_worksheet(wb, sheetName(Translate("Ereszcsatorna")).c_str()), formats,
                          options.cachedResults};
             if (gutter.ws)
                 writeCladdingSheet(gutter, gutterListing(bom.cladding), false);
         }
-        worksheet_activate(structure.ws);
+        lxw().worksheet_activate(structure.ws);
     }
-    const lxw_error result = workbook_close(wb);
+    const lxw_error result = lxw().workbook_close(wb);
     if (result != LXW_NO_ERROR)
-        return fail(std::string("cannot write the workbook ") + path + ": " + lxw_strerror(result));
+        return fail(std::string("cannot write the workbook ") + path + ": " + lxw().lxw_strerror(result));
     const std::optional<std::string> bytes = readFile(*temp);
     if (!bytes)
         return fail("cannot read back the workbook written for " + path);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # zwp's commands that paint nothing run without loading the widget toolkit; the painting
-# ones are handed to zwp-draw, which does load it, with zwp's exit statuses and help.
+# ones are handed to zwp-draw, which does load it, with zwp's exit statuses and help. The
+# spreadsheet library, too, is loaded only by a command that writes a workbook.
 # usage: zwp_without_toolkit.sh ZWP DESIGN
 set -uo pipefail
 zwp=${1:?usage: zwp_without_toolkit.sh ZWP DESIGN}
@@ -31,6 +32,10 @@ run 0 no bom "$design" --json
 run 0 no new "$tmp/new.ZWP" --width 6 --length 8
 run 2 no --lang 9 model "$design" --json
 run 1 no model "$tmp/missing.ZWP"
+grep -qs 'calling init: .*libxlsxwriter' "$tmp"/trace/* && fail "zwp model loads the spreadsheet library"
+run 0 no bom "$design" --xlsx "$tmp/bom.xlsx"
+[ -s "$tmp/bom.xlsx" ] || fail "zwp bom --xlsx wrote no workbook"
+grep -qs 'calling init: .*libxlsxwriter' "$tmp"/trace/* || fail "zwp bom --xlsx: the spreadsheet library not seen loading"
 
 # The painting commands: the picture is written, the toolkit is loaded (so the check above
 # can see it), wrong usage and help come from the drawing program under zwp's name.

@@ -213,6 +213,41 @@ class FileCommandsTest : public QObject
         QVERIFY(w->session().design().model.frames.size() > 0);
     }
 
+    void withoutASettingsStoreTheIssuerIsAskedAndEverythingIsStored()
+    {
+        QVERIFY(folder->registry.remove());  // a first run: not even the settings folder exists
+        boxes->answers = {QMessageBox::Yes}; // the issuer data are correct
+        program = std::make_unique<test::RunningProgram>(2, [](TIssuerDialog &issuer) {
+            const char *values[] = {"Steel Ltd.", "Leeds", "1", "2"};
+            for (int i = 0; i < 4; ++i)
+                issuer.fields[i]->setFieldText(values[i]);
+        });
+        QVERIFY(program->started);
+        w = program->form1;
+        QCOMPARE(boxes->shown.size(), size_t(1)); // only the confirmation
+        QVERIFY(w->ajanlat1->arcombo->count() > 0);
+        QVERIFY(w->close());
+        const SettingsStore store;
+        const auto stored = [&store](const char *name) {
+            return QString::fromStdString(store.readString(Hive::CurrentUser, kProgramKey, name).value_or(""));
+        };
+        QCOMPARE(stored("Name"), QStringLiteral("Steel Ltd."));
+        QCOMPARE(stored("Price"), w->ajanlat1->arcombo->currentText());
+    }
+
+    void theDataDirectoryComesFromTheSettingsStore()
+    {
+        // An installed program: its data lie where the installer put them, not beside it.
+        QTemporaryDir installed;
+        QVERIFY(QDir().mkpath(installed.filePath(QStringLiteral("data"))));
+        QVERIFY(QFile::rename(folder->path("data/OR-CSP.txt"), installed.filePath(QStringLiteral("data/OR-CSP.txt"))));
+        SettingsStore().writeString(Hive::CurrentUser, kProgramKey, "DataDir",
+                                    installed.filePath(QStringLiteral("data")).toStdString());
+        start();
+        QVERIFY(boxes->shown.empty()); // the joint data were found
+        QCOMPARE(QString::fromStdString(w->session().dataDir()), installed.filePath(QStringLiteral("data")));
+    }
+
     void anUnwritableSettingsStoreIsReportedAndTheProgramGoesOn()
     {
         // The settings folder is a plain file: nothing can be read or written there.

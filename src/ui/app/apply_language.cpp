@@ -4,6 +4,7 @@
 #include "ui/app/link_caption.h"
 #include "ui/app/main_window.h"
 #include "ui/app/pictures.h"
+#include "ui/app/toolkit_texts.h"
 #include "ui/app/windows.h"
 #include "ui/bom/grid_frame.h"
 #include "ui/documents/order_frame.h"
@@ -21,10 +22,7 @@
 #include "project/session.h"
 #include "screen/navigation.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace zwp::ui
 {
@@ -33,18 +31,6 @@ namespace
 {
 
 QString text(TextRow row) { return QString::fromStdString(Text(row)); }
-
-// Qt's own texts (the buttons of message boxes, the file dialogs) in the chosen language.
-// Romanian has no Qt translation and keeps Qt's English ones.
-void installToolkitTexts(int language)
-{
-    static const char *codes[] = {"", "hu", "en", "ro", "cs", "ru", "hr", "pl"};
-    static QTranslator translator;
-    QCoreApplication::removeTranslator(&translator);
-    if (translator.load(QStringLiteral("qtbase_") + QString::fromLatin1(codes[language]),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
-}
 
 void paint(QLabel *label, const char *blank, const QString &caption, int size)
 {
