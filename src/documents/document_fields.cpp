@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <locale.h>
+#include <span>
 
 namespace zwp
 {
@@ -18,6 +19,17 @@ DocumentFields newDocumentFields(const IssuerData &issuer, const std::string &to
     f.order[6] = today;
     f.order[7] = validUntil;
     return f;
+}
+
+bool setDocumentField(Design &design, PageForm form, size_t index, const std::string &text)
+{
+    std::span<std::string> fields = form == PageForm::Quotation ? std::span<std::string>(design.documents.quotation)
+                                                                : std::span<std::string>(design.documents.order);
+    if (index >= fields.size() || fields[index] == text)
+        return false;
+    fields[index] = text;
+    design.model.modified = true;
+    return true;
 }
 
 std::string shortDate(std::time_t now, int days)

@@ -21,6 +21,21 @@ std::time_t localNoon(int year, int month, int day)
     return std::mktime(&tm);
 }
 
+TEST(DocumentFields, ATypedFieldIsKeptAndMarksTheDesignModified)
+{
+    Design d;
+    EXPECT_TRUE(setDocumentField(d, PageForm::Quotation, 5, "Őrház Kft."));
+    EXPECT_EQ(d.documents.quotation[5], "Őrház Kft.");
+    EXPECT_TRUE(d.model.modified);
+    d.model.modified = false;
+    EXPECT_FALSE(setDocumentField(d, PageForm::Quotation, 5, "Őrház Kft.")); // unchanged
+    EXPECT_FALSE(d.model.modified);
+    EXPECT_TRUE(setDocumentField(d, PageForm::Order, 8, "Kiss Éva"));
+    EXPECT_EQ(d.documents.order[8], "Kiss Éva");
+    EXPECT_FALSE(setDocumentField(d, PageForm::Order, 9, "x")); // the order form has nine
+    EXPECT_FALSE(setDocumentField(d, PageForm::Quotation, 12, "x"));
+}
+
 TEST(DocumentFields, NewDesignPrefillsIssuerAndDates)
 {
     DocumentFields f = newDocumentFields({"Acél Kft.", "Fő utca 1.", "+36 1", "+36 2"}, "TODAY", "LATER");

@@ -71,6 +71,8 @@ TEST_F(PageCommands, QuotationAsPngAndOrderAsPdf)
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(bytes->substr(0, 5), "%PDF-");
     EXPECT_NE(bytes->find("/MediaBox [0 0 595"), std::string::npos); // one A4 page
+    // The page is drawn into the PDF, so its texts can be found and copied.
+    EXPECT_NE(runCommand("pdftotext " + quoted(pdf) + " -").output.find("Carl"), std::string::npos);
 }
 
 TEST_F(PageCommands, WrongUsageAndMissingPictures)

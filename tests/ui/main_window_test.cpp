@@ -127,6 +127,7 @@ class MainWindowTest : public QObject
 
     void navigationShowsOneWorkAreaAndHidesTheOthers()
     {
+        test::Boxes boxes; // no printed forms in the program folder: their missing-file box
         w->animation().start(0);
         w->animation().finish();
         w->linkClicked(6); // price quotation

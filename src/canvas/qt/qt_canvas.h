@@ -3,6 +3,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "canvas/qt/painter_canvas.h"
 
 #include <QFont>
 #include <QImage>
@@ -11,6 +12,9 @@
 
 namespace zwp
 {
+
+// The resolution a picture states, in dots per inch; 0 when it states none.
+double imageDotsPerInch(const QImage &image);
 
 class QtCanvas final : public Canvas
 {
@@ -34,6 +38,8 @@ class QtCanvas final : public Canvas
     TextMetrics measureText(std::string_view utf8, const FontSpec &font) const override;
 
     const QImage &image() const { return image_; }
+    // The resolution the surface's picture states (a loaded form: its own); 0 when none.
+    double dotsPerInch() const { return imageDotsPerInch(image_); }
     Colour pixel(int x, int y) const;
 
     // The picture as a file (saveImage below).
@@ -42,9 +48,6 @@ class QtCanvas final : public Canvas
   private:
     QImage image_;
 };
-
-// The Qt font for a font description: family resolved, size in pixels.
-QFont qtFont(const FontSpec &font);
 
 // Writes a picture as PNG or BMP by the file name's extension (either letter case),
 // atomically. False, with a description in `error`, when the file cannot be written or

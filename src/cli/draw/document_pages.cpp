@@ -2,16 +2,12 @@
 
 #include "base/files.h"
 #include "base/strings.h"
+#include "canvas/qt/page_pdf.h"
 #include "canvas/qt/qt_canvas.h"
 #include "cli/command_run.h"
 #include "cli/drawing_commands.h"
 #include "documents/order_page.h"
 #include "documents/quotation_page.h"
-
-#include <QBuffer>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 
 #include <span>
 
@@ -28,32 +24,6 @@ std::string extensionOf(const std::string &path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return {};
     return foldCase(path.substr(dot + 1));
-}
-
-// One A4 page with the picture fitted to it, keeping its proportions.
-void writePdf(const QImage &page, const std::string &path)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setResolution(400);
-        pdf.setCreator("zwp");
-        QPainter painter(&pdf);
-        const QRect area = painter.viewport();
-        QSize fitted = page.size().scaled(area.size(), Qt::KeepAspectRatio);
-        QRect target(
-            QPoint(area.x() + (area.width() - fitted.width()) / 2, area.y() + (area.height() - fitted.height()) / 2),
-            fitted);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, page);
-    }
-    std::string error;
-    if (!writeFileAtomic(path, std::string_view(buffer.data().constData(), static_cast<size_t>(buffer.data().size())),
-                         &error))
-        throw DataError(error);
 }
 
 void runPageCommand(const PageCommandOptions &opts, const CommonOptions &common, FormKind form)
@@ -77,11 +47,17 @@ void runPageCommand(const PageCommandOptions &opts, const CommonOptions &common,
 
     QtCanvas canvas;
     const auto fill = form == FormKind::Quotation ? fillQuotation : fillOrder;
-    if (!fill(canvas, session.documentInputs(), session.dataDir(), run.boxes()))
+    const DocumentInputs inputs = session.documentInputs();
+    const std::string dataDir = session.dataDir();
+    if (!fill(canvas, inputs, dataDir, run.boxes()))
         run.fail("");
     std::string error;
     if (ext == "pdf") {
-        writePdf(canvas.image(), opts.out);
+        // Drawn once more onto the PDF: its texts and lines stay text and lines.
+        const PdfPage page{{canvas.width(), canvas.height()}, canvas.dotsPerInch(), opts.design};
+        if (!writePagePdf(
+                opts.out, page, [&](Canvas &c) { return fill(c, inputs, dataDir, noMessageBoxes()); }, &error))
+            throw DataError(error);
     } else if (!canvas.save(opts.out, &error)) {
         throw DataError(error);
     }

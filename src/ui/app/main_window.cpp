@@ -24,7 +24,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -96,17 +95,17 @@ MainWindow::MainWindow(QWidget *parent)
         session_->loadJointData();
     else
         jointDataDeferred_ = true;
-    // The price lists and the quotation's price-list box.
+    // The price lists; the quotation's price-list box shows them.
     session_->listPriceLists();
-    ajanlat1->arcombo->clear();
-    for (const std::string &title : session_->prices().priceListTitles)
-        ajanlat1->arcombo->addItem(QString::fromStdString(title));
     installViewHooks();
     szerkesztes->bind(*session_);
-    connect(ajanlat1->arcombo, &QComboBox::activated, this, [this](int index) {
-        session_->choosePriceList(ajanlat1->arcombo->itemText(index).toStdString());
-        designChanged();
-    });
+    gridfr->bind(*session_);
+    ajanlat1->bind(*session_, *prev);
+    megrend->bind(*session_, *prev);
+    zoomfr->setPreview(prev);
+    // Another price list prices the design again (its hooks show the new grids); the page
+    // already filled stays until it is filled again.
+    connect(ajanlat1, &Tajanlat::priceListChanged, this, &MainWindow::updateTitle);
 
     // The window takes the screen's size; the editing frame waits below the client area.
     if (const QScreen *screen = QApplication::primaryScreen())
@@ -277,8 +276,10 @@ void MainWindow::updateTitle() { setWindowTitle(QString::fromStdString(session_-
 void MainWindow::designChanged()
 {
     updateTitle();
+    prev->resetZoom();
+    // The page fields of both forms follow the design even while their frames are hidden.
     for (auto *area : workAreas())
-        if (!area->isHidden())
+        if (!area->isHidden() || area == ajanlat1 || area == megrend)
             area->refresh();
     szerkesztes->refresh();
 }

@@ -5,13 +5,11 @@
 #include "ui/app/start_screen.h"
 #include "ui/app/startup_trace.h"
 #include "ui/app/windows.h"
-#include "ui/documents/quotation_frame.h"
 #include "ui/widgets/message_boxes.h"
 
 #include "lang/texts.h"
 #include "project/session.h"
 
-#include <QComboBox>
 #include <QTimer>
 
 namespace zwp::ui
@@ -52,8 +50,7 @@ void MainWindow::startUp()
             s.storeIssuer({(*typed)[0], (*typed)[1], (*typed)[2], (*typed)[3]});
     }
     // The price list last chosen, else the first; none at all disables pricing.
-    if (s.selectPriceListAtStart())
-        ajanlat1->arcombo->setCurrentIndex(s.prices().selectedIndex);
+    s.selectPriceListAtStart();
     s.recalculate(true, true);
     s.newDesign();
     designChanged();
