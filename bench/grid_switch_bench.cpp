@@ -70,6 +70,7 @@ struct Frame {
         gridfr.render(&screen);
     }
 
+    Program &running = program(); // the application exists before the frame
     ui::Tgridfr gridfr;
     QImage screen{1260, 950, QImage::Format_RGB32};
 };
