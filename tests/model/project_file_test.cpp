@@ -534,5 +534,5 @@ TEST_F(ProjectTest, EveryByteOfAFieldMarkLineIsOneField)
                                                        "0000100000000000000");
         }
     }
-    EXPECT_EQ(files, 3);
+    EXPECT_GE(files, 3); // every reproducer dropped there counts
 }

@@ -203,7 +203,8 @@ class MainWindowTest : public QObject
         for (auto *a : w->filemenu->actions())
             if (!a->isSeparator())
                 entries << a->text();
-        QCOMPARE(entries, (QStringList{"Új", "Megnyitás", "Mentés", "Mentés másként...", "Névjegy", "Kilépés"}));
+        QCOMPARE(entries, (QStringList{"Új", "Megnyitás", "Mentés", "Mentés másként...", "Visszavonás", "Mégis",
+                                       "Névjegy", "Kilépés"}));
         QCOMPARE(w->filePanels[3]->text(), QStringLiteral("Mentés másként..."));
         // Qt's own button texts speak the language too.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Mégse"));
