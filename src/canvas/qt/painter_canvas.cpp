@@ -147,6 +147,14 @@ void PainterCanvas::polygon(std::span<const Point> points, const Pen &pen, const
     painter_.drawPolygon(qtPolygon(points), Qt::OddEvenFill);
 }
 
+void PainterCanvas::ellipse(Point a, Point b, const Pen &pen, const Brush &brush)
+{
+    painter_.setPen(pen.style == PenStyle::None ? QPen(Qt::NoPen) : qtPen(pen));
+    painter_.setBrush(qtBrush(brush));
+    painter_.drawEllipse(
+        QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y))));
+}
+
 void PainterCanvas::rectangle(Point a, Point b, const Pen &pen, const Brush &brush)
 {
     const QRect r = spanned(a, b);

@@ -31,6 +31,7 @@ class PainterCanvas final : public Canvas
     void polygon(std::span<const Point> points, const Pen &pen, const Brush &brush) override;
     void rectangle(Point a, Point b, const Pen &pen, const Brush &brush) override;
     void fillRect(Point a, Point b, Colour colour) override;
+    void ellipse(Point a, Point b, const Pen &pen, const Brush &brush) override;
     void text(Point at, std::string_view utf8, const FontSpec &font, TextAlign align = {}) override;
     TextMetrics measureText(std::string_view utf8, const FontSpec &font) const override;
 

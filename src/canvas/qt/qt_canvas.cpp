@@ -90,11 +90,8 @@ void QtCanvas::fillRect(Point a, Point b, Colour colour)
 
 void QtCanvas::ellipse(Point a, Point b, const Pen &pen, const Brush &brush)
 {
-    Painter p(&image_);
-    p.setPen(qtPen(pen));
-    p.setBrush(qtBrush(brush));
-    p.drawEllipse(
-        QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y))));
+    ImagePainter p(image_);
+    p.canvas.ellipse(a, b, pen, brush);
 }
 
 void QtCanvas::text(Point at, std::string_view utf8, const FontSpec &font, TextAlign align)
