@@ -149,7 +149,7 @@ void PainterCanvas::polygon(std::span<const Point> points, const Pen &pen, const
 
 void PainterCanvas::ellipse(Point a, Point b, const Pen &pen, const Brush &brush)
 {
-    painter_.setPen(pen.style == PenStyle::None ? QPen(Qt::NoPen) : qtPen(pen));
+    painter_.setPen(qtPen(pen)); // a None pen is Qt::NoPen
     painter_.setBrush(qtBrush(brush));
     painter_.drawEllipse(
         QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y))));
