@@ -127,7 +127,15 @@ bool Session::openProject(const std::string &path)
     NewDesign(design_, env_);
     history_.clear();
     fileName_ = path;
-    return LoadProject(design_, path, env_);
+    if (!LoadProject(design_, path, env_))
+        return false;
+    // The camera was placed for the empty design; it would stand inside a longer building.
+    if (env_.hooks.resetCamera) {
+        env_.hooks.resetCamera(design_);
+        if (env_.hooks.renderFrame)
+            env_.hooks.renderFrame(design_);
+    }
+    return true;
 }
 
 bool Session::save() { return !untitled() && SaveProject(design_, fileName_, env_); }

@@ -157,6 +157,20 @@ TEST_F(SessionTest, OpenSaveAndSaveAsKeepTheFileName)
     EXPECT_EQ(again.design().model.buildingLength, 9);
 }
 
+TEST_F(SessionTest, AnOpenedDesignIsViewedFromItsOwnDistance)
+{
+    Session s(boxes, setup());
+    start(s);
+    std::vector<double> lengths;
+    RecalcHooks view;
+    view.resetCamera = [&](Design &d) { lengths.push_back(d.model.buildingLength); };
+    s.setViewHooks(view);
+    ASSERT_TRUE(s.openProject(kExamples + "insulated-10.5x16.ZWP"));
+    // The empty design's reset comes first; the last one sees the loaded building.
+    ASSERT_FALSE(lengths.empty());
+    EXPECT_EQ(lengths.back(), 16);
+}
+
 TEST_F(SessionTest, AFullRecalculationPricesBeforeTheViewsShowIt)
 {
     Session s(boxes, setup());

@@ -102,6 +102,7 @@ MainWindow::MainWindow(QWidget *parent)
     gridfr->bind(*session_);
     ajanlat1->bind(*session_, *prev);
     megrend->bind(*session_, *prev);
+    bindSheetAreas();
     zoomfr->setPreview(prev);
     // Another price list prices the design again (its hooks show the new grids); the page
     // already filled stays until it is filled again.
@@ -405,9 +406,11 @@ void MainWindow::showOnly(WorkArea *area, bool withPreview)
         zoomfr->raise();
 }
 
-void MainWindow::linkClicked(int i)
+void MainWindow::linkClicked(int i) { navigate(sc::navLinks()[i].action); }
+
+void MainWindow::navigate(sc::NavAction action)
 {
-    switch (sc::navLinks()[i].action) {
+    switch (action) {
     case sc::NavAction::ToggleEditing:
         animation_.start(frameOpen_ ? sc::kFrameOutStart : sc::kFrameInStart);
         break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/app/animation_driver.h"
+#include "ui/plans/sheet_preview.h"
 #include "ui/widgets/message_boxes.h"
 
 #include <QWidget>
@@ -13,6 +14,10 @@
 namespace zwp
 {
 class Session;
+}
+namespace zwp::screen
+{
+enum class NavAction;
 }
 
 class QMenu;
@@ -54,6 +59,8 @@ class MainWindow : public QWidget
 
     // Navigation picture i (0..9) clicked.
     void linkClicked(int i);
+    // What a navigation picture does, also for the commands that pass through another area.
+    void navigate(screen::NavAction action);
     // Menu commands.
     void fileNew();
     void fileOpen();
@@ -116,6 +123,11 @@ class MainWindow : public QWidget
     void startUp(); // the first show: start screen, issuer data, price list, new design
 
     void installViewHooks();
+    // The plan documentation and joints areas: their pictures go to the document preview.
+    SheetPreview sheetPreview();
+    void bindSheetAreas();
+    // The plan area's 3D picture: taken from the 3D view, then back to the plan area.
+    void save3DPicture(const QString &path);
 
     Windows *windows_ = nullptr;
     WidgetMessageBoxes boxes_;
