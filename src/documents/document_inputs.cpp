@@ -1,6 +1,7 @@
 #include "documents/document_inputs.h"
 
 #include "model/design.h"
+#include "model/panel_texts.h"
 
 namespace zwp
 {
@@ -8,7 +9,11 @@ namespace zwp
 namespace
 {
 
-ColourChoice choiceOf(const ComboBox &coating, const ComboBox &colour) { return {colour.text(), coating.text()}; }
+// The coating as its list shows it: an English page says "Poliester", not the stored word.
+ColourChoice choiceOf(const ComboBox &coating, const ComboBox &colour)
+{
+    return {colour.text(), shownItemText(PanelBox::RoofCoating, coating.text())};
+}
 
 } // namespace
 

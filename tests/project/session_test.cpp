@@ -2,6 +2,7 @@
 // one owner of the recalculation hooks and the page inputs, on the shipped data of the
 // runnable tree and a settings store of the test's own.
 #include "base/files.h"
+#include "lang/dictionary.h"
 #include "lang/language.h"
 #include "model/panel_handlers.h"
 #include "project/data_dirs.h"
@@ -169,6 +170,22 @@ TEST_F(SessionTest, AnOpenedDesignIsViewedFromItsOwnDistance)
     // The empty design's reset comes first; the last one sees the loaded building.
     ASSERT_FALSE(lengths.empty());
     EXPECT_EQ(lengths.back(), 16);
+}
+
+TEST_F(SessionTest, PagesNameTheCoatingsInTheRunsLanguage)
+{
+    Session s(boxes, setup());
+    start(s);
+    ASSERT_TRUE(s.openProject(kExamples + "insulated-10.5x16.ZWP"));
+    setLanguageIndex(2);
+    resetDictionary();
+    ASSERT_TRUE(LoadDictionary(ZWP_STAGE_DIR));
+    const DocumentInputs in = s.documentInputs();
+    setLanguageIndex(1);
+    resetDictionary();
+    EXPECT_EQ(in.wall.coating, "Poliester");
+    EXPECT_EQ(in.roof.coating, "Zentacoat 50");
+    EXPECT_EQ(in.roof.colourCode, "434");
 }
 
 TEST_F(SessionTest, AFullRecalculationPricesBeforeTheViewsShowIt)
