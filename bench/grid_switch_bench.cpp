@@ -47,10 +47,11 @@ struct Program {
     std::unique_ptr<Session> session;
 };
 
+// Never destroyed: a QApplication torn down among the exit-time destructors crashes.
 Program &program()
 {
-    static Program p;
-    return p;
+    static Program *p = new Program;
+    return *p;
 }
 
 // The grid frame in the main window's place for the bill of materials, bound to the session.
