@@ -8,6 +8,7 @@
 #include "ui/documents/quotation_frame.h"
 #include "ui/editing/frame2.h"
 #include "ui/joints/joints_frame.h"
+#include "ui/plans/plan_frame.h"
 #include "ui/preview/preview_frame.h"
 #include "ui/preview/zoom_frame.h"
 #include "ui/view3d/gl_panel.h"
@@ -16,9 +17,14 @@
 #include "lang/language.h"
 #include "screen/navigation.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 using namespace zwp;
 using namespace zwp::ui;
@@ -222,6 +228,49 @@ class MainWindowTest : public QObject
         QCOMPARE(w->Panel3->text(), QStringLiteral("File"));
         QCOMPARE(w->menu1->text(), QStringLiteral("3D settings"));
         QCOMPARE(w->filePanels[5]->text(), QStringLiteral("Exit"));
+    }
+
+    void jointPicturesReachThePreviewAndAMissingOneIsRetried()
+    {
+        test::Boxes boxes;
+        w->animation().start(0);
+        w->animation().finish();
+        w->linkClicked(3); // joint details: the pressed button's picture is not in this folder
+        QVERIFY(!w->csp->isHidden() && !w->prev->isHidden());
+        QVERIFY(boxes.last().startsWith(QStringLiteral("Hiányzó fájl:")));
+        const QString path = boxes.last().mid(QStringLiteral("Hiányzó fájl:").size());
+        const QString name = QFileInfo(path).fileName();
+        QVERIFY(QFile::copy(QStringLiteral(ZWP_STAGE_DIR "/data/") + name, path));
+        const size_t shown = boxes.shown.size();
+        w->csp->speedButton(w->csp->down())->click(); // the same button again: loaded now
+        QCOMPARE(boxes.shown.size(), shown);
+        QCOMPARE(w->prev->document().sourceFile, path);
+        QVERIFY(!w->prev->document().empty());
+        QCOMPARE(w->prev->document().title, QFileInfo(path).completeBaseName());
+    }
+
+    void planAreaSaves3DViewAndComesBack()
+    {
+        test::Boxes boxes;
+        test::FileDialogs dialogs;
+        w->animation().start(0);
+        w->animation().finish();
+        w->linkClicked(8);
+        QVERIFY(!w->stat->isHidden());
+        const QString out = folder->path(QStringLiteral("view.BMP"));
+        dialogs.answers.push_back(out);
+        w->stat->bmpButton()->click();
+        QVERIFY2(boxes.shown.empty(), qPrintable(boxes.last()));
+        QVERIFY(!w->stat->isHidden() && !w->prev->isHidden());
+        QVERIFY(!w->glpanel->drawing());
+        QImage saved(out);
+        QCOMPARE(saved.size(), w->glpanel->size());
+        // A drawn scene, not a cleared panel: sky, ground and the shaded frame members.
+        QSet<QRgb> colours;
+        for (int y = 0; y < saved.height(); y += 8)
+            for (int x = 0; x < saved.width(); x += 8)
+                colours.insert(saved.pixel(x, y));
+        QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
     }
 
     void shortcutsBelongToTheWindow()
