@@ -79,6 +79,26 @@ class IssuerDialogTest : public QObject
         QCOMPARE((*result)[0], std::string("Kft."));
         QVERIFY(!dialog.isVisible());
     }
+
+    void enterInTheLastFieldGoesOn()
+    {
+        test::Boxes boxes;
+        TIssuerDialog dialog;
+        dialog.applyLanguage();
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.fields[3]->setFocus();
+            QTest::keyClicks(dialog.fields[3], "Fax 2");
+            boxes.answers = {QMessageBox::Yes};
+            QTest::keyClick(dialog.fields[3], Qt::Key_Return);
+            if (dialog.isVisible())
+                dialog.done(QDialog::Rejected);
+        });
+        const auto result = dialog.run({"Kft.", "Pécs", "1", ""});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(result);
+        QCOMPARE((*result)[3], std::string("Fax 2"));
+        QCOMPARE(boxes.last(), QStringLiteral("A megadott adatok megfelelőek?"));
+    }
 };
 
 ZWP_UI_TEST_MAIN(IssuerDialogTest, false)

@@ -39,8 +39,10 @@ TIssuerDialog::TIssuerDialog(QWidget *parent) : QDialog(parent)
         form->addRow(labels[i], fields[i]);
     }
     next = new QPushButton(this);
-    next->setAutoDefault(false);
     connect(next, &QPushButton::clicked, this, &TIssuerDialog::tryClose);
+    // Enter moves down the fields; in the last one it goes on, as the button does.
+    fields[3]->setEnterMoves(false);
+    connect(fields[3], &TNumEdit::enterPressed, this, &TIssuerDialog::tryClose);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
