@@ -103,6 +103,8 @@ class TFrame3 : public WorkArea
   private:
     void buildMainBlock(QWidget *block);
     void buildCladdingBlock(QWidget *block);
+    // Places the cladding block's columns for the captions of the chosen language.
+    void layoutCladdingBlock();
     void connectControls();
     // Runs a user action through the design's history and shows the result.
     void edit(const std::function<void()> &action);
