@@ -375,6 +375,14 @@ class EditingFrameTest : public QObject
         QCOMPARE(frame->focusWidget(), panel->szel1);
         emit panel->hatul->activated(0);
         QCOMPARE(frame->focusWidget(), panel->szel2);
+        // Stepping through the closed list with the arrow keys chooses at every step and
+        // keeps the focus in the list.
+        panel->elol->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(panel->elol, Qt::Key_Up);
+        QCOMPARE(session->design().panel.elol.itemIndex, 1);
+        QTest::keyClick(panel->elol, Qt::Key_Up);
+        QCOMPARE(session->design().panel.elol.itemIndex, 0);
+        QCOMPARE(frame->focusWidget(), panel->elol);
     }
 
     void gateColourAndDefaultsGoThroughTheirDialogs()

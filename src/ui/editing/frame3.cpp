@@ -17,10 +17,12 @@
 #include "screen/cladding_columns.h"
 #include "screen/editing_frame.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +223,8 @@ TFrame3::TFrame3(QWidget *parent) : WorkArea(parent)
     scroll->setWidget(strip);
     // The strip and the picture take the viewport's height once the scroll area has laid it out.
     scroll->viewport()->installEventFilter(this);
+    for (QComboBox *variant : {elol, hatul})
+        variant->installEventFilter(this);
     // In the order of PanelBox.
     boxes_ = {elol,     hatul, ereszcombo, oldalfal, bevonat1, tetoszin, bevonat2, oldalszin, bevonat3, gerincszin,
               szegbev1, szeg1, szegbev2,   szeg2,    szegbev3, szeg3,    meret,    LefDB,     ereszszin};
@@ -373,7 +377,11 @@ void TFrame3::connectControls()
             if (!session_)
                 return;
             edit([&] { selectItem(session_->design(), session_->panelEnv(), which, index); });
-            // After an end-wall choice the user goes on with the dimension it concerns.
+            // After an end-wall choice the user goes on with the dimension it concerns; not
+            // while stepping through the closed list with the arrow keys, which chooses at
+            // every step.
+            if (steppingByKey_)
+                return;
             if (which == PanelBox::FrontVariant)
                 szel1->setFocus(Qt::OtherFocusReason);
             else if (which == PanelBox::BackVariant)
@@ -581,6 +589,17 @@ void TFrame3::resizeEvent(QResizeEvent *event)
 
 bool TFrame3::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == elol || watched == hatul) {
+        if (event->type() == QEvent::KeyPress) {
+            // Arrows and letters choose in the closed list; these keys open its popup.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool opens =
+                key->key() == Qt::Key_F4 || key->key() == Qt::Key_Space ||
+                ((key->modifiers() & Qt::AltModifier) && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up));
+            steppingByKey_ = !opens && !static_cast<QComboBox *>(watched)->view()->isVisible();
+        } else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut)
+            steppingByKey_ = false;
+    }
     if (watched == scroll->viewport() && event->type() == QEvent::Resize)
         fitPictureHeight();
     return WorkArea::eventFilter(watched, event);

@@ -121,6 +121,7 @@ class TFrame3 : public WorkArea
     std::vector<QWidget *> blocks_;
     std::vector<QFrame *> blockLines_;
     bool showing_ = false;
+    bool steppingByKey_ = false; // a key is going to an end-wall list whose popup is closed
 };
 
 } // namespace zwp::ui
