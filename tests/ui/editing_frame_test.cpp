@@ -375,6 +375,14 @@ class EditingFrameTest : public QObject
         QCOMPARE(frame->focusWidget(), panel->szel1);
         emit panel->hatul->activated(0);
         QCOMPARE(frame->focusWidget(), panel->szel2);
+        // Stepping through the closed list with the arrow keys chooses at every step and
+        // keeps the focus in the list.
+        panel->elol->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(panel->elol, Qt::Key_Up);
+        QCOMPARE(session->design().panel.elol.itemIndex, 1);
+        QTest::keyClick(panel->elol, Qt::Key_Up);
+        QCOMPARE(session->design().panel.elol.itemIndex, 0);
+        QCOMPARE(frame->focusWidget(), panel->elol);
     }
 
     void gateColourAndDefaultsGoThroughTheirDialogs()
@@ -450,6 +458,71 @@ class EditingFrameTest : public QObject
         actions[0]->trigger();
         QVERIFY(session->design().model.openings.empty());
         QCOMPARE(session->history().undoSteps(), size_t(2));
+    }
+
+    // Every caption of the panel and the dialog, and every plain list's longest entry,
+    // fits its place in each language: a cut text reads as a fault to the user. Where a
+    // language's captions are too long for the cladding block they end in an ellipsis and
+    // show their full text as a tooltip; Hungarian and English need no such shortening.
+    void everyCaptionFitsInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= 7; ++language)
+            QTest::newRow(QByteArray::number(language).constData()) << language;
+    }
+    void everyCaptionFitsInEveryLanguage()
+    {
+        QFETCH(int, language);
+        cleanup();
+        startProgram(language);
+        // A roof and a gutter system fill the lists that a new design leaves empty.
+        QTest::mouseClick(panel->radio[kTrapezoidRoof], Qt::LeftButton);
+        QTest::mouseClick(panel->KellEresz, Qt::LeftButton);
+        QStringList cut, shortened;
+        const auto check = [&](QWidget *w, const QString &text, int needed, int room) {
+            if (!w->isVisibleTo(w->window()))
+                return;
+            if (needed > room)
+                cut << QStringLiteral("\"%1\" (%2 > %3)").arg(text).arg(needed).arg(room);
+            const QString full = w->property("fullText").toString();
+            if (!full.isEmpty() && full != text) {
+                shortened << full;
+                if (w->toolTip() != full || !text.endsWith(QChar(0x2026)))
+                    cut << full;
+            }
+        };
+        QList<QWidget *> widgets = panel->strip->findChildren<QWidget *>();
+        widgets += dialog->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty())
+                check(l, l->text(), l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width());
+            else if (auto *b = qobject_cast<QAbstractButton *>(w); b && !b->text().isEmpty())
+                check(b, b->text(), b->sizeHint().width(), b->width());
+            else if (auto *c = qobject_cast<QComboBox *>(w); c && !qobject_cast<ColourCombo *>(c) && c->count() > 0)
+                check(c, c->itemText(c->count() - 1), c->sizeHint().width(), c->width());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        if (language <= 2)
+            QVERIFY2(shortened.isEmpty(), qPrintable(shortened.join(QStringLiteral("; "))));
+    }
+
+    // Enter on a button of the wall-module dialog presses it, and OK is the button Enter
+    // presses when a type button has the focus.
+    void theDialogAnswersEnter()
+    {
+        openExample("plain-5x7.ZWP");
+        whenDialogShown([this] {
+            QVERIFY(dialog->okButton->isDefault());
+            QTest::mouseClick(dialog->ajto, Qt::LeftButton);
+            typeInto(dialog->magassag, "2000");
+            QTest::keyClick(dialog->okButton, Qt::Key_Return);
+        });
+        drag(kSideWall, 3, 3);
+        QCOMPARE(session->design().model.openings.size(), size_t(1));
+        QCOMPARE(session->design().model.openings[0].height, 2000);
+        whenDialogShown([this] { QTest::keyClick(dialog->megseButton, Qt::Key_Return); });
+        drag(kSideWall, 5, 5);
+        QCOMPARE(session->design().model.openings.size(), size_t(1));
     }
 
     void colourListsShowTheirSwatches()

@@ -14,17 +14,22 @@
 #include "model/picture_controller.h"
 #include "model/picture_geometry.h"
 #include "project/session.h"
+#include "screen/cladding_columns.h"
 #include "screen/editing_frame.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace zwp::ui
 {
@@ -38,12 +43,13 @@ QString translated(const char *hungarian) { return QString::fromStdString(Transl
 QString text(TextRow row) { return QString::fromStdString(Text(row)); }
 
 // The main data block: two columns.
-constexpr int kColumnA = 14, kColumnB = 238;
-constexpr int kFieldWidth = 64, kVariantWidth = 146, kRowHeight = 22;
-// The cladding block: label, coating and colour columns.
-constexpr int kLabelColumn = 14, kCoatingColumn = 218, kColourColumn = 334;
-constexpr int kLabelWidth = 200, kCoatingWidth = 112, kColourWidth = 146;
+constexpr int kColumnA = 14, kColumnB = 186;
+constexpr int kFieldWidth = 64, kVariantWidth = 156, kRowHeight = 22;
+// The cladding block's rows; its columns follow the language (layoutCladdingBlock).
 constexpr int kCladdingTop = 22, kCladdingStep = 23;
+int claddingRowY(int row) { return kCladdingTop + row * kCladdingStep; }
+// The block's room ends before the line that parts it from the picture.
+constexpr int kCladdingRoom = sc::kPanelBlockLeft[2] - sc::kPanelBlockLeft[1] - 7;
 // The picture keeps this much of the strip's height free above and below.
 constexpr int kPictureMargin = 4;
 
@@ -96,6 +102,37 @@ QString rangeText(const TNumEdit *field, double low, double high)
     return QStringLiteral("(%1 - %2)")
         .arg(QString::fromStdString(formatValue(field->field(), low)),
              QString::fromStdString(formatValue(field->field(), high)));
+}
+
+// The width a closed list needs to show `texts` whole.
+int listWidth(const QComboBox *box, const QStringList &texts)
+{
+    int text = 0;
+    for (const QString &t : texts)
+        text = std::max(text, box->fontMetrics().horizontalAdvance(t));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    return box->style()
+        ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, box->fontMetrics().height()), box)
+        .width();
+}
+
+QStringList shownItems(PanelBox box, const std::vector<std::string> &items)
+{
+    QStringList out;
+    for (const std::string &item : items)
+        out << QString::fromStdString(shownItemText(box, item));
+    return out;
+}
+
+// A caption set in full; layoutCladdingBlock shortens it when its column is too narrow.
+void setCaption(QWidget *w, const QString &text)
+{
+    w->setProperty("fullText", text);
+    if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(text);
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        b->setText(text);
 }
 
 QFrame *separator(QWidget *parent, int x, int y, int width)
@@ -186,6 +223,8 @@ TFrame3::TFrame3(QWidget *parent) : WorkArea(parent)
     scroll->setWidget(strip);
     // The strip and the picture take the viewport's height once the scroll area has laid it out.
     scroll->viewport()->installEventFilter(this);
+    for (QComboBox *variant : {elol, hatul})
+        variant->installEventFilter(this);
     // In the order of PanelBox.
     boxes_ = {elol,     hatul, ereszcombo, oldalfal, bevonat1, tetoszin, bevonat2, oldalszin, bevonat3, gerincszin,
               szegbev1, szeg1, szegbev2,   szeg2,    szegbev3, szeg3,    meret,    LefDB,     ereszszin};
@@ -215,8 +254,9 @@ void TFrame3::buildMainBlock(QWidget *b)
     hatulLabel = label(b, kColumnA, 186, kVariantWidth + 70);
     hatulLabel->setObjectName(QStringLiteral("caption"));
     hatul = combo(b, kColumnA, 202, kVariantWidth);
+    // Under both lists: it clads the open or recessed bay of either end.
     burkolt = new QCheckBox(b);
-    burkolt->setGeometry(kColumnA + kVariantWidth + 8, 180, kColumnB - kColumnA - kVariantWidth - 12, kRowHeight);
+    burkolt->setGeometry(kColumnA, 230, kVariantWidth, kRowHeight);
 
     const int width = sc::kPanelBlockLeft[1] - kColumnB - 10;
     std::tie(radio[kTrapezoidRoof], radio[kTileRoof]) = radioPair(b, kColumnB, 12, width);
@@ -230,42 +270,98 @@ void TFrame3::buildMainBlock(QWidget *b)
 
 void TFrame3::buildCladdingBlock(QWidget *b)
 {
-    auto rowY = [](int row) { return kCladdingTop + row * kCladdingStep; };
-    coatingHeading = label(b, kCoatingColumn + 2, 4);
-    colourHeading = label(b, kColourColumn + 2, 4);
+    coatingHeading = label(b, 0, 4);
+    colourHeading = label(b, 0, 4);
     for (QLabel *h : {coatingHeading, colourHeading})
         h->setObjectName(QStringLiteral("heading"));
 
     // The two profiles, then the surfaces with their coating and colour.
-    tetoburkLabel = label(b, kLabelColumn, rowY(0) + 3, kLabelWidth);
-    tetoburk = label(b, kCoatingColumn, rowY(0), kCoatingWidth);
+    tetoburkLabel = label(b, 0, claddingRowY(0) + 3);
+    tetoburk = label(b, 0, claddingRowY(0));
     tetoburk->setObjectName(QStringLiteral("tetoburk"));
     tetoburk->setFixedHeight(kRowHeight);
-    oldalfalLabel = label(b, kLabelColumn, rowY(1) + 3, kLabelWidth);
-    oldalfal = combo(b, kCoatingColumn, rowY(1), kCoatingWidth);
+    oldalfalLabel = label(b, 0, claddingRowY(1) + 3);
+    oldalfal = combo(b, 0, claddingRowY(1), 10);
 
     QComboBox **coatings[] = {&bevonat1, &bevonat2, &bevonat3, &szegbev1, &szegbev2, &szegbev3};
     ColourCombo **colours[] = {&tetoszin, &oldalszin, &gerincszin, &szeg1, &szeg2, &szeg3};
     for (int i = 0; i < 6; ++i) {
-        surfaceLabels[i] = label(b, kLabelColumn, rowY(i + 2) + 3, kLabelWidth);
-        *coatings[i] = combo(b, kCoatingColumn, rowY(i + 2), kCoatingWidth);
-        *colours[i] = combo<ColourCombo>(b, kColourColumn, rowY(i + 2), kColourWidth);
+        surfaceLabels[i] = label(b, 0, claddingRowY(i + 2) + 3);
+        *coatings[i] = combo(b, 0, claddingRowY(i + 2), 10);
+        *colours[i] = combo<ColourCombo>(b, 0, claddingRowY(i + 2), 10);
     }
 
     KellEresz = new QCheckBox(b);
-    KellEresz->setGeometry(kLabelColumn, rowY(8), kLabelWidth, kRowHeight);
-    meret = combo(b, kCoatingColumn, rowY(8), 70);
-    LefDB = combo(b, kCoatingColumn + 74, rowY(8), kCoatingWidth - 74);
-    ereszszin = combo<ColourCombo>(b, kColourColumn, rowY(8), kColourWidth);
+    meret = combo(b, 0, claddingRowY(8), 10);
+    LefDB = combo(b, 0, claddingRowY(8), 10);
+    ereszszin = combo<ColourCombo>(b, 0, claddingRowY(8), 10);
 
-    kapuszinLabel = label(b, kLabelColumn, rowY(9) + 3, kLabelWidth);
+    kapuszinLabel = label(b, 0, claddingRowY(9) + 3);
     kapuszin = new QPushButton(b);
     kapuszin->setObjectName(QStringLiteral("kapuszin"));
-    kapuszin->setGeometry(kCoatingColumn, rowY(9), kCoatingWidth, kRowHeight);
     kapuszin->setCursor(Qt::PointingHandCursor);
     SpeedButton2 = new QPushButton(b);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setGeometry(kColourColumn, rowY(9), kColourWidth, kRowHeight);
+}
+
+void TFrame3::layoutCladdingBlock()
+{
+    std::vector<QLabel *> captions{tetoburkLabel, oldalfalLabel, kapuszinLabel};
+    captions.insert(captions.end(), surfaceLabels.begin(), surfaceLabels.end());
+    const auto full = [](const QWidget *w) { return w->property("fullText").toString(); };
+    // The check box's caption stands after its box.
+    const int checkBoxExtra =
+        KellEresz->sizeHint().width() - KellEresz->fontMetrics().horizontalAdvance(KellEresz->text());
+    int labelNeed = KellEresz->fontMetrics().horizontalAdvance(full(KellEresz)) + checkBoxExtra;
+    for (const QLabel *l : captions)
+        labelNeed = std::max(labelNeed, l->fontMetrics().horizontalAdvance(full(l)));
+
+    const QStringList coatingTexts = shownItems(PanelBox::RoofCoating, coatingItems());
+    const int gutterSize = listWidth(meret, shownItems(PanelBox::GutterSize, gutterSizeItems()));
+    const int downpipes = listWidth(LefDB, shownItems(PanelBox::Downpipes, downpipeItems()));
+    const int coatingNeed = std::max(listWidth(bevonat1, coatingTexts), gutterSize + 4 + downpipes);
+    const sc::CladdingColumns c = sc::claddingColumns(labelNeed, coatingNeed, kCladdingRoom);
+
+    // A cut caption ends in an ellipsis and shows its full text as a tooltip.
+    const auto fit = [](QWidget *w, const QFontMetrics &metrics, int room) {
+        const QString text = w->property("fullText").toString();
+        const QString shown =
+            metrics.horizontalAdvance(text) <= room ? text : metrics.elidedText(text, Qt::ElideRight, room);
+        w->setToolTip(shown == text ? QString() : text);
+        return shown;
+    };
+    for (QLabel *l : captions) {
+        l->setGeometry(c.label.left, l->y(), c.label.width, l->sizeHint().height());
+        l->setText(fit(l, l->fontMetrics(), c.label.width));
+    }
+    KellEresz->setText(fit(KellEresz, KellEresz->fontMetrics(), c.label.width - checkBoxExtra));
+    KellEresz->setGeometry(c.label.left, claddingRowY(8), c.label.width, kRowHeight);
+
+    coatingHeading->move(c.coating.left + 2, coatingHeading->y());
+    colourHeading->move(c.colour.left + 2, colourHeading->y());
+    tetoburk->setGeometry(c.coating.left, claddingRowY(0), c.coating.width, kRowHeight);
+    // The wall profile has its row to itself: it may reach into the colour column.
+    const QStringList profiles = shownItems(PanelBox::WallProfile, wallProfileItems());
+    oldalfal->setGeometry(c.coating.left, claddingRowY(1),
+                          std::clamp(listWidth(oldalfal, profiles), c.coating.width, c.colour.right() - c.coating.left),
+                          kRowHeight);
+    QComboBox *coatings[] = {bevonat1, bevonat2, bevonat3, szegbev1, szegbev2, szegbev3};
+    ColourCombo *colours[] = {tetoszin, oldalszin, gerincszin, szeg1, szeg2, szeg3};
+    for (int i = 0; i < 6; ++i) {
+        coatings[i]->setGeometry(c.coating.left, claddingRowY(i + 2), c.coating.width, kRowHeight);
+        colours[i]->setGeometry(c.colour.left, claddingRowY(i + 2), c.colour.width, kRowHeight);
+    }
+    // The downpipe list takes what the size list leaves.
+    meret->setGeometry(c.coating.left, claddingRowY(8), gutterSize, kRowHeight);
+    LefDB->setGeometry(c.coating.left + gutterSize + 4, claddingRowY(8), c.coating.width - gutterSize - 4, kRowHeight);
+    ereszszin->setGeometry(c.colour.left, claddingRowY(8), c.colour.width, kRowHeight);
+
+    // The default button as wide as its caption needs, at the block's right end; the gate
+    // colour button before it.
+    const int defaults = std::max(c.colour.width, SpeedButton2->sizeHint().width());
+    SpeedButton2->setGeometry(c.colour.right() - defaults, claddingRowY(9), defaults, kRowHeight);
+    kapuszin->setGeometry(c.coating.left, claddingRowY(9),
+                          std::min(c.coating.width, SpeedButton2->x() - 4 - c.coating.left), kRowHeight);
 }
 
 QComboBox *TFrame3::box(PanelBox which) const { return boxes_.at(static_cast<size_t>(which)); }
@@ -281,7 +377,11 @@ void TFrame3::connectControls()
             if (!session_)
                 return;
             edit([&] { selectItem(session_->design(), session_->panelEnv(), which, index); });
-            // After an end-wall choice the user goes on with the dimension it concerns.
+            // After an end-wall choice the user goes on with the dimension it concerns; not
+            // while stepping through the closed list with the arrow keys, which chooses at
+            // every step.
+            if (steppingByKey_)
+                return;
             if (which == PanelBox::FrontVariant)
                 szel1->setFocus(Qt::OtherFocusReason);
             else if (which == PanelBox::BackVariant)
@@ -399,19 +499,20 @@ void TFrame3::applyLanguage()
     colourHeading->setText(translated("Szín"));
     for (QLabel *l : {coatingHeading, colourHeading})
         l->adjustSize();
-    tetoburkLabel->setText(text(TextRow::RoofProfile));
-    oldalfalLabel->setText(text(TextRow::WallProfile));
+    setCaption(tetoburkLabel, text(TextRow::RoofProfile));
+    setCaption(oldalfalLabel, text(TextRow::WallProfile));
     const TextRow surfaces[] = {
         TextRow::RoofCladding,        TextRow::WallCladding,          TextRow::RidgeSheet,
         TextRow::EavesVergeFlashings, TextRow::CornerPlinthFlashings, TextRow::OpeningFlashings};
     for (int i = 0; i < 6; ++i)
-        surfaceLabels[i]->setText(text(surfaces[i]));
-    KellEresz->setText(text(TextRow::GutterSystem));
+        setCaption(surfaceLabels[i], text(surfaces[i]));
+    setCaption(KellEresz, text(TextRow::GutterSystem));
     meret->setToolTip(translated("Csatornaméret"));
     LefDB->setToolTip(translated("Lefolyók száma"));
-    kapuszinLabel->setText(text(TextRow::GatesDoors));
+    setCaption(kapuszinLabel, text(TextRow::GatesDoors));
     kapuszin->setToolTip(translated("Kapuk színe a 3D képen"));
     SpeedButton2->setText(translated("Legyen alapértelmezett"));
+    layoutCladdingBlock();
     image->applyLanguage();
     shownItems_ = {};
     shownPanel_.reset();
@@ -488,6 +589,17 @@ void TFrame3::resizeEvent(QResizeEvent *event)
 
 bool TFrame3::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == elol || watched == hatul) {
+        if (event->type() == QEvent::KeyPress) {
+            // Arrows and letters choose in the closed list; these keys open its popup.
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool opens =
+                key->key() == Qt::Key_F4 || key->key() == Qt::Key_Space ||
+                ((key->modifiers() & Qt::AltModifier) && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up));
+            steppingByKey_ = !opens && !static_cast<QComboBox *>(watched)->view()->isVisible();
+        } else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut)
+            steppingByKey_ = false;
+    }
     if (watched == scroll->viewport() && event->type() == QEvent::Resize)
         fitPictureHeight();
     return WorkArea::eventFilter(watched, event);

@@ -103,6 +103,8 @@ class TFrame3 : public WorkArea
   private:
     void buildMainBlock(QWidget *block);
     void buildCladdingBlock(QWidget *block);
+    // Places the cladding block's columns for the captions of the chosen language.
+    void layoutCladdingBlock();
     void connectControls();
     // Runs a user action through the design's history and shows the result.
     void edit(const std::function<void()> &action);
@@ -119,6 +121,7 @@ class TFrame3 : public WorkArea
     std::vector<QWidget *> blocks_;
     std::vector<QFrame *> blockLines_;
     bool showing_ = false;
+    bool steppingByKey_ = false; // a key is going to an end-wall list whose popup is closed
 };
 
 } // namespace zwp::ui

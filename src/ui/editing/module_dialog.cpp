@@ -94,13 +94,15 @@ TFormModul::TFormModul(QWidget *parent) : QDialog(parent)
     const int buttonsY = rowY(4) + 20;
     auto button = [this, buttonsY](const char *caption, int x) {
         auto *b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setAutoDefault(false);
         b->setGeometry(x, buttonsY, 88, 28);
         return b;
     };
     torolButton = button("Töröl", kLeft);
     okButton = button("OK", kDialogWidth - kLeft - 2 * 88 - 8);
     megseButton = button("Mégse", kDialogWidth - kLeft - 88);
+    // Enter presses the focused button, and OK when a type button has the focus; in a
+    // field Enter moves on to the next one (the typed value is taken as the field is left).
+    okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, [this] {
         if (dialog_)
             dialog_->ok();
