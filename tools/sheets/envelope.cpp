@@ -6,8 +6,10 @@
 
 #include "model/profiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace zwp::sheets
 {
@@ -45,14 +47,16 @@ Detail begin(Paper &paper, const std::string &name, const std::string &hu, const
     return d;
 }
 
-void end(Detail &d, bool insulated)
+void end(Detail &d, bool insulated, const std::vector<std::pair<std::string, std::string>> &notes = {})
 {
     const double x = d.area.bottomRight.x - 80, y = d.area.topLeft.y + 2;
     double bottom = table(d.paper, {x, y}, {10, 40, 30}, d.parts, 5.2, 2.1) + 6;
     bottom += d.paper.label({x, bottom}, insulated ? "Hőszigetelt kivitel" : "Hőszigetelés nélküli kivitel",
                             insulated ? "Insulated building" : "Uninsulated building", 2.4, {}, true);
-    d.paper.label({x, bottom}, "Tömítések, szegélyek a gyártó előírása szerint.",
-                  "Seals and flashings to the maker's instructions.", 2.1);
+    bottom += d.paper.label({x, bottom}, "Tömítések, szegélyek a gyártó előírása szerint.",
+                            "Seals and flashings to the maker's instructions.", 2.1);
+    for (const auto &[hu, en] : notes)
+        bottom += d.paper.label({x, bottom}, hu, en, 2.1);
 }
 
 Sheeting roofOf(const JointDesign &j) { return j.trapezoidRoof ? Sheeting::Trapezoid : Sheeting::Tile; }
@@ -62,18 +66,585 @@ std::string roofText(const Paper &p, const JointDesign &j)
                            : p.tr("Cserepeslemez fedés", "Tile-effect roof sheet");
 }
 
-// A wall seen in section: sheet on the outside of the member face x = face (outside to
-// the left when `outwardLeft`), insulation and lining inside on insulated buildings.
-void wall(Detail &d, double face, double y0, double y1, double depth, bool outwardLeft, bool insulated)
+// ---- shared by the redrawn details ----
+
+P on(const Detail &d, M m) { return d.v.at(m.x, m.y); }
+
+// A position number in a balloon at the model point `centre`, its leader to `at`.
+void mark(Detail &d, int k, M at, M centre) { balloon(d.paper, on(d, centre), k, on(d, at)); }
+
+// A dimension between two model points, `offset` paper mm to the left of a -> b.
+void dim(Detail &d, M a, M b, double offset, double value)
 {
-    const double s = outwardLeft ? -1 : 1;
-    drawSheetAlong(d.paper, d.v, {face + s * 2, outwardLeft ? y1 : y0}, {face + s * 2, outwardLeft ? y0 : y1},
-                   Sheeting::Wall);
-    if (insulated) {
-        const double in = face - s * depth;
-        drawInsulation(d.paper, d.v, {in, outwardLeft ? y0 : y1}, {in, outwardLeft ? y1 : y0}, kInsulation);
-        d.paper.line(d.v.at(in - s * (kInsulation + 2), y0), d.v.at(in - s * (kInsulation + 2), y1), Weight::Medium);
+    dimension(d.paper, on(d, a), on(d, b), offset, std::to_string(static_cast<int>(std::lround(value))));
+}
+
+// A level (or plumb) dimension whose line runs at `line` (a y for level ones, an x for
+// plumb ones), with extension lines drawn from the two points.
+void dimLevel(Detail &d, M a, M b, double line, double value)
+{
+    d.paper.line(on(d, a), on(d, {a.x, line}), Weight::Fine);
+    d.paper.line(on(d, b), on(d, {b.x, line}), Weight::Fine);
+    dim(d, {a.x, line}, {b.x, line}, 0, value);
+}
+void dimPlumb(Detail &d, M a, M b, double line, double value)
+{
+    d.paper.line(on(d, a), on(d, {line, a.y}), Weight::Fine);
+    d.paper.line(on(d, b), on(d, {line, b.y}), Weight::Fine);
+    dim(d, {line, a.y}, {line, b.y}, 0, value);
+}
+
+std::string sheetName(const JointDesign &j) { return j.trapezoidRoof ? "Trapézlemez" : "Cserepeslemez"; }
+std::string sheetNameEn(const JointDesign &j) { return j.trapezoidRoof ? "Trapezoidal sheet" : "Tile-effect sheet"; }
+
+// ---- ridge ----
+
+// Section in the frame's plane at the apex: both rafters with the apex plate, a ridge
+// purlin each side, the roof sheets, the ridge flashing over the profile fillers,
+// insulation and lining under the rafters.
+void drawRidge(Paper &paper, const std::string &name, const Family &f, const std::string &ins)
+{
+    const JointDesign &j = f.design;
+    const std::string rafterName =
+        !f.sizes.rafterProfile.empty() ? f.sizes.rafterProfile : "C" + std::to_string(j.wide ? 300 : j.frameDepth);
+    const ProfileDims raf = parseProfile(rafterName);
+    const ProfileDims purlin = parseProfile("C100-1.5");
+    const double h = raf.depth, hp = purlin.depth;
+    const double cosA = std::cos(kPitch * std::numbers::pi / 180), sinA = std::sin(kPitch * std::numbers::pi / 180);
+    const double drop = h / cosA, L = 800, dp = 150;
+    const double rib = ribHeight(roofOf(j));
+    const double k = hp + 1 + rib + 3; // the ridge flashing's distance above the rafters
+    const double bottom = -L * kTan - drop - 104 / cosA - 90;
+    const double top = k / cosA + 230;
+    Detail d = begin(paper, name, "Gerinc csomópont", "Ridge detail",
+                     roofText(paper, j) + ", " + ins + ", " + rafterName, -875, bottom, 1750, top - bottom);
+    const auto slope = [&](double s) { return M{s * cosA, -sinA}; }; // down the slope, side s
+    const auto up = [&](double s) { return M{s * sinA, cosA}; };     // the roof's upward normal
+    const auto onTop = [&](double s, double along, double above) { return slope(s) * along + up(s) * above; };
+    const double lipIn = std::min(raf.flange1 / 3.0, h / 6) / cosA;
+    for (double s : {-1.0, 1.0}) {
+        // The rafter, cut plumb at the apex and broken off at the far end.
+        const M farTop{s * L, -L * kTan}, farBottom{s * L, -L * kTan - drop};
+        paper.fill({on(d, {0, 0}), on(d, farTop), on(d, farBottom), on(d, {0, -drop})}, kWhite);
+        paper.line(on(d, {0, 0}), on(d, farTop), Weight::Thick);
+        paper.line(on(d, {0, -drop}), on(d, farBottom), Weight::Thick);
+        paper.dashed(on(d, {0, -lipIn}), on(d, farTop + M{0, -lipIn}));
+        paper.dashed(on(d, {0, -drop + lipIn}), on(d, farBottom + M{0, lipIn}));
+        paper.axis(on(d, {0, -drop / 2}), on(d, M{s * (L + 30), -(L + 30) * kTan - drop / 2}));
+        drawBreakLine(paper, d.v, farTop + M{0, 40}, farBottom - M{0, 40});
+        // The ridge purlin, flanges down the slope, screwed to the rafter.
+        drawCSection(paper, d.v, onTop(s, dp, hp / 2), slope(s), purlin);
+        drawScrewSide(paper, d.v, onTop(s, dp + purlin.flange1 / 2.0, 10), onTop(s, dp + purlin.flange1 / 2.0, -18));
+        // The roof sheet from near the apex down past the break, its ribs seen along.
+        const M near = onTop(s, 60, hp + 1), far = onTop(s, L / cosA + 20, hp + 1);
+        drawSheetAlong(paper, d.v, s > 0 ? near : far, s > 0 ? far : near, roofOf(j));
+        drawScrewSide(paper, d.v, onTop(s, dp + purlin.flange1 / 2.0, hp + rib + 12),
+                      onTop(s, dp + purlin.flange1 / 2.0, hp - 14));
+        // Profile filler under the flashing, where the sheet ends.
+        drawFiller(paper, d.v,
+                   {onTop(s, 70, hp + 2), onTop(s, 130, hp + 2), onTop(s, 130, hp + rib), onTop(s, 70, hp + rib)});
+        drawScrewSide(paper, d.v, onTop(s, 100, k + 12), onTop(s, 100, hp + 4));
+        // Insulation under the rafter, cut plumb at the apex; the lining below.
+        if (j.insulated) {
+            const M a{0, -drop - 1}, b{s * L, -L * kTan - drop - 1};
+            drawInsulationBetween(paper, d.v, a, b, b - M{0, 100 / cosA}, a - M{0, 100 / cosA});
+        }
     }
+    if (j.insulated)
+        paper.polyline({on(d, {-L, -L * kTan - drop - 104 / cosA}), on(d, {0, -drop - 104 / cosA}),
+                        on(d, {L, -L * kTan - drop - 104 / cosA})},
+                       Weight::Medium);
+    paper.line(on(d, {0, -drop}), on(d, {0, 0}), Weight::Medium); // the rafters' joint
+    // The apex plate with the frame's fasteners (the same count as the apex joint sheet).
+    const double lp = h + 220;
+    drawPlate(paper, d.v,
+              {{-lp, -lp * kTan - 12},
+               {0, -12},
+               {lp, -lp * kTan - 12},
+               {lp, -lp * kTan - drop + 12},
+               {0, -drop - 110},
+               {-lp, -lp * kTan - drop + 12}});
+    const int count = f.sizes.g > 0 ? f.sizes.g : 8;
+    for (double s : {-1.0, 1.0}) {
+        const int n = s < 0 ? count / 2 : count - count / 2;
+        for (M m : fastenerGrid(M{s * 70, -70 * kTan - drop / 2}, M{s * (lp - 30), -(lp - 30) * kTan - drop / 2},
+                                h * 0.5, n, 2))
+            j.wide ? drawBolt(paper, d.v, m) : drawScrew(paper, d.v, m);
+    }
+    // The ridge flashing: over both sheets with a fold down onto the ribs at each end.
+    const double cap = 260;
+    drawFlashing(paper, d.v,
+                 {onTop(-1, cap, k - 18), onTop(-1, cap, k), {0, k / cosA}, onTop(1, cap, k), onTop(1, cap, k - 18)});
+    paper.axis(on(d, {0, -drop - 160}), on(d, {0, k / cosA + 60}));
+    // Dimensions: the ridge purlins' spacing, the flashing's width; the pitch both sides.
+    const double px = dp * cosA; // a purlin web's distance from the apex, level
+    const M wl = onTop(-1, dp, hp), wr = onTop(1, dp, hp);
+    const M cl = onTop(-1, cap, k), cr = onTop(1, cap, k);
+    dimLevel(d, cl, cr, k / cosA + 70, cr.x - cl.x);
+    dimLevel(d, wl, wr, k / cosA + 150, 2 * px);
+    for (double s : {-1.0, 1.0})
+        paper.text(on(d, onTop(s, 640, hp + rib + 70)), number(paper, kPitch, 2) + "°", 2.5,
+                   {HAlign::Centre, VAlign::Bottom}, false, -s * kPitch);
+    d.part("Szarufa", "Rafter", rafterName);
+    d.part("Gerincszelemen", "Ridge purlin", "C100-1.5");
+    d.part(sheetName(j), sheetNameEn(j), "0,5 mm");
+    d.part("Gerincelem", "Ridge flashing", "0,5 mm");
+    d.part("Profilkitöltő", "Profile filler", "PE");
+    d.part("Gerinc-csomólemez", "Apex plate", "S235, Zn");
+    d.part("Önfúró csavar", "Self-drilling screw", "4,8 × 25");
+    if (j.insulated)
+        d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+    const double row = top - 40;
+    mark(d, 1, {-560, -560 * kTan - drop / 2}, {-700, -560 * kTan - drop / 2 - 330});
+    mark(d, 2, onTop(-1, dp + 20, hp - 30), {-560, row});
+    mark(d, 3, onTop(-1, 520, hp + rib), {-700, row});
+    mark(d, 4, onTop(1, cap - 40, k), {560, row});
+    mark(d, 5, onTop(1, 100, hp + rib / 2), {420, row});
+    mark(d, 6, {-lp * 0.55, -lp * 0.55 * kTan - drop * 0.75}, {-420, -420 * kTan - drop - 330});
+    mark(d, 7, onTop(1, 100, k + 8), {700, row});
+    if (j.insulated)
+        mark(d, 8, {560, -560 * kTan - drop - 50 / cosA}, {700, -560 * kTan - drop - 300});
+    end(d, j.insulated,
+        {{"A gerinc keretcsomópontját lásd a saját lapján.", "Frame apex joint: see its own sheet."},
+         {"Profilkitöltő a lemez minden bordájába.", "A filler in every rib of the sheet."}});
+}
+
+// ---- verge ----
+
+// Section across the verge at a purlin: the gable rafter cut across, the end-wall stud
+// below it on its angle, the purlin running in, the roof sheet across its ribs with the
+// verge flashing over the first rib and down the wall sheet.
+void drawVerge(Paper &paper, const std::string &name, const Family &f, const std::string &ins)
+{
+    const JointDesign &j = f.design;
+    const std::string rafterName =
+        f.rafterProfiles.empty() ? "C" + std::to_string(j.wide ? 300 : j.frameDepth) : *f.rafterProfiles.begin();
+    const ProfileDims raf = parseProfile(rafterName);
+    const std::string studName = j.wide ? "C150-1.5" : "C100-1.5";
+    const ProfileDims stud = parseProfile(studName), purlin = parseProfile("C100-1.5");
+    const double h = raf.depth, hs = stud.depth, hp = purlin.depth;
+    const Sheeting roof = roofOf(j);
+    const double rib = ribHeight(roof), pitch = ribPitch(roof);
+    const double bottom = -h - 560, right = 940;
+    Detail d = begin(paper, name, "Oromszegély csomópont", "Verge detail",
+                     roofText(paper, j) + ", " + ins + ", " + rafterName + " / " + studName, -650, bottom - 60, 1750,
+                     hp + rib + 230 - bottom);
+    // The gable rafter cut across, web in the wall's plane, and the stud under it.
+    drawCSection(paper, d.v, {0, -h / 2}, {1, 0}, raf);
+    drawMember(paper, d.v, {hs / 2, bottom}, {hs / 2, -h - 3}, hs, stud.flange1);
+    drawBreakLine(paper, d.v, {-60, bottom}, {hs + (j.insulated ? 160 : 60), bottom});
+    // The stud's angle under the rafter's flange: its face on the web, its leg screwed up.
+    drawPlate(paper, d.v, {{hs * 0.2, -h - 3}, {hs * 0.8, -h - 3}, {hs * 0.8, -h - 110}, {hs * 0.2, -h - 110}});
+    paper.line(on(d, {hs * 0.2, -h - 4}), on(d, {hs * 0.8, -h - 4}), Weight::Thick);
+    for (double y : {-h - 40, -h - 85})
+        drawScrew(paper, d.v, {hs / 2, y});
+    drawScrewSide(paper, d.v, {raf.flange1 / 2.0 + 20, -h - 16}, {raf.flange1 / 2.0 + 20, -h + 12});
+    // The purlin running in from the gable, screwed down to the rafter.
+    drawMember(paper, d.v, {12, hp / 2}, {right, hp / 2}, hp, purlin.flange1);
+    drawScrewSide(paper, d.v, {raf.flange1 / 2.0, 10}, {raf.flange1 / 2.0, -18});
+    drawBreakLine(paper, d.v, {right, -h - (j.insulated ? 130 : 20)}, {right, hp + rib + 40});
+    // Roof sheet across its ribs, a pan over the purlin's end.
+    const double edge = -30, firstPan = 190;
+    drawSheetAcross(paper, d.v, {edge, hp + 1}, {right, hp + 1}, roof, firstPan - edge);
+    const double crest = firstPan - pitch / 2; // the first rib's crest, left of that pan
+    for (double x = firstPan; x < right - 40; x += pitch)
+        drawScrewSide(paper, d.v, {x, hp + 12}, {x, hp - 16});
+    // Wall sheet outside the stud and the rafter, screwed to both.
+    drawSheetAlong(paper, d.v, {-1, bottom}, {-1, hp - 8}, Sheeting::Wall);
+    for (double y : {-h / 2, -h - 250})
+        drawScrewSide(paper, d.v, {-8, y}, {16, y});
+    // The verge flashing: folded onto the crest, over the sheet's edge, down past the wall
+    // sheet's top with a drip.
+    const double top = hp + 1 + rib + 3, leg = -36, low = -h - 130;
+    drawFlashing(paper, d.v, {{crest + 20, top - 14}, {crest + 20, top}, {leg, top}, {leg, low}, {leg - 16, low - 14}});
+    drawScrewSide(paper, d.v, {crest, top + 12}, {crest, hp - 16});
+    drawScrewSide(paper, d.v, {leg - 8, -h / 2 + 60}, {14, -h / 2 + 60});
+    // Insulation under the roof and inside the studs, the lining round the corner.
+    if (j.insulated) {
+        drawInsulationBetween(paper, d.v, {hs + 1, -h - 1}, {right, -h - 1}, {right, -h - 101}, {hs + 101, -h - 101});
+        drawInsulationBetween(paper, d.v, {hs + 1, bottom}, {hs + 1, -h - 1}, {hs + 101, -h - 101}, {hs + 101, bottom});
+        paper.polyline({on(d, {hs + 104, bottom}), on(d, {hs + 104, -h - 104}), on(d, {right, -h - 104})},
+                       Weight::Medium);
+    }
+    dim(d, {raf.flange1 + 0.0, 0}, {raf.flange1 + 0.0, -h}, 4, h);
+    dim(d, {0, bottom + 90}, {hs, bottom + 90}, 0, hs);
+    if (j.insulated)
+        dim(d, {hs, bottom + 90}, {hs + 100, bottom + 90}, 0, 100);
+    dim(d, {leg, top}, {0, top}, 4, -leg);
+    d.part("Oromfali szarufa", "Gable rafter", rafterName);
+    d.part("Oromfali falváz", "End-wall stud", studName);
+    d.part("Kapcsolószög", "Connecting angle", "t = 1,5 mm");
+    d.part("Szelemen", "Purlin", "C100-1.5");
+    d.part(sheetName(j), sheetNameEn(j), "0,5 mm");
+    d.part("Falburkolat", "Wall sheet", "0,5 mm");
+    d.part("Oromszegély", "Verge flashing", "0,5 mm");
+    d.part("Önfúró csavar", "Self-drilling screw", "4,8 × 25");
+    if (j.insulated)
+        d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+    // The balloons of the outer parts in a column left of the wall, top to bottom.
+    const double side = -420;
+    const std::vector<std::pair<int, M>> left{{7, {leg, top - 60}},
+                                              {1, {8, -h * 0.3}},
+                                              {3, {hs * 0.75, -h - 60}},
+                                              {6, {-1, -h - 200}},
+                                              {2, {hs * 0.3, bottom + 160}}};
+    const double y0 = top, y1 = bottom + 160;
+    for (size_t i = 0; i < left.size(); ++i)
+        mark(d, left[i].first, left[i].second, {side, y0 + (y1 - y0) * i / (left.size() - 1.0)});
+    mark(d, 4, {500, hp / 2}, {560, hp + rib + 180});
+    mark(d, 5, {crest + pitch, hp + 1 + rib}, {340, hp + rib + 180});
+    mark(d, 8, {firstPan + pitch, hp + 6}, {780, hp + rib + 180});
+    if (j.insulated)
+        mark(d, 9, {hs + 60, -h - 260}, {right - 120, -h - 320});
+    end(d, j.insulated,
+        {{"Oromszegély átfedése 100 mm, csavarosztás 333 mm.", "Verge flashing laps 100 mm, screws at 333 mm."}});
+}
+
+// ---- corner ----
+
+// Plan of the corner: the gable frame's column with the side wall and the gable wall
+// meeting at it, the first end-wall stud, the sheets and the corner flashing outside.
+void drawCorner(Paper &paper, const std::string &name, const Family &f, const std::string &frameName,
+                const std::string &ins)
+{
+    const JointDesign &j = f.design;
+    const ProfileDims col =
+        parseProfile(frameName.size() > 1 ? frameName : "C" + std::to_string(j.frameDepth) + "-2.0");
+    const std::string studName = j.wide ? "C150-1.5" : "C100-1.5";
+    const ProfileDims stud = parseProfile(studName);
+    const double h = col.depth, b = col.flange1, hs = stud.depth, bs = stud.flange1, reach = 1000;
+    const double pitch = ribPitch(Sheeting::Wall);
+    Detail d = begin(paper, name, "Sarok csomópont (alaprajz)", "Corner detail (plan)",
+                     frameName + " / " + studName + ", " + ins, -600, -300, 1750, 1280);
+    drawCSection(paper, d.v, {0, h / 2}, {1, 0}, col);
+    // The first end-wall stud, placed so that a pan of the gable sheet lies on its flange.
+    double ys = h / 2 + 4 * pitch - bs / 2;
+    while (ys < h + 230)
+        ys += pitch;
+    drawCSection(paper, d.v, {hs / 2, ys}, {0, 1}, stud);
+    // Sheets: the side wall's along y = 0, the gable's along x = 0, ribs outward.
+    drawSheetAcross(paper, d.v, {reach, -1}, {10, -1}, Sheeting::Wall, reach - b / 2);
+    drawSheetAcross(paper, d.v, {-1, 10}, {-1, reach}, Sheeting::Wall, h / 2 - 10);
+    drawBreakLine(paper, d.v, {reach, -60}, {reach, j.insulated ? h + 140 : h + 40});
+    drawBreakLine(paper, d.v, {-60, reach}, {j.insulated ? hs + 140 : hs + 40, reach});
+    drawScrewSide(paper, d.v, {b / 2, -6}, {b / 2, 16});
+    drawScrewSide(paper, d.v, {-6, h / 2}, {16, h / 2});
+    drawScrewSide(paper, d.v, {-6, ys + bs / 2}, {16, ys + bs / 2});
+    // Corner flashing over both sheets' ribs, hemmed at its edges, riveted to a crest each way.
+    const double out = -24, legLen = 260;
+    drawFlashing(paper, d.v,
+                 {{legLen - 12, out + 5}, {legLen, out}, {out, out}, {out, legLen}, {out + 5, legLen - 12}});
+    const double crestX = b / 2 + pitch / 2;
+    const double crestY = h / 2 - pitch / 2 > 40 ? h / 2 - pitch / 2 : h / 2 + pitch / 2;
+    if (crestX < legLen - 15)
+        drawScrewSide(paper, d.v, {crestX, out - 8}, {crestX, -10});
+    if (crestY < legLen - 15)
+        drawScrewSide(paper, d.v, {out - 8, crestY}, {-10, crestY});
+    // Insulation inside the members, the lining at the inner corner.
+    if (j.insulated) {
+        drawInsulationBetween(paper, d.v, {hs + 1, reach}, {hs + 1, h + 1}, {hs + 101, h + 1}, {hs + 101, reach});
+        drawInsulationBetween(paper, d.v, {hs + 101, h + 1}, {reach, h + 1}, {reach, h + 101}, {hs + 101, h + 101});
+        paper.polyline({on(d, {hs + 104, reach}), on(d, {hs + 104, h + 104}), on(d, {reach, h + 104})}, Weight::Medium);
+    }
+    dim(d, {b, h}, {b, 0}, 6, h);
+    dimLevel(d, {0, reach - 180}, {hs, reach - 180}, reach - 110, hs);
+    if (j.insulated)
+        dimLevel(d, {hs, reach - 180}, {hs + 100, reach - 180}, reach - 110, 100);
+    d.part("Sarokoszlop", "Corner column", frameName);
+    d.part("Oromfali falváz", "End-wall stud", studName);
+    d.part("Falburkolat", "Wall sheet", "0,5 mm");
+    d.part("Sarokszegély", "Corner flashing", "0,5 mm");
+    d.part("Önfúró csavar", "Self-drilling screw", "4,8 × 20");
+    if (j.insulated)
+        d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+    mark(d, 1, {b * 0.6, h * 0.7}, {-380, h * 0.7});
+    mark(d, 2, {hs * 0.6, ys}, {-380, ys});
+    mark(d, 3, {420, -14}, {420, -220});
+    mark(d, 4, {legLen * 0.6, out}, {180, -220});
+    mark(d, 5, {b / 2, -6}, {-160, -220});
+    if (j.insulated)
+        mark(d, 6, {600, h + 50}, {700, h + 300});
+    end(d, j.insulated, {{"Sarokszegély átfedése 100 mm.", "Corner flashing laps 100 mm."}});
+}
+
+// ---- base ----
+
+// Section across the wall's foot at 1:5: the slab, the base track on its sealing strip
+// with an anchor, the stud (or column) standing in it, the base flashing with its drip
+// behind the wall sheet, insulation and lining inside.
+void drawBase(Paper &paper, const std::string &name, const JointDesign &j, const ProfileDims &member,
+              const std::string &memberName, bool endWall, const std::string &ins)
+{
+    const double h = member.depth, t = 1.5, seal = 6, flange = 50;
+    const std::string trackName = "U" + std::to_string(static_cast<int>(h)) + "-1.5";
+    const std::string anchor = j.wide ? "M12 × 120" : "M10 × 100";
+    const double top = 350, right = 430, slab = -230;
+    Detail d = begin(paper, name, "Lábazat csomópont", "Base detail", memberName + ", " + ins, -405, slab - 30, 875,
+                     top + 30 - slab + 30);
+    drawConcrete(paper, d.v, {{-10, 0}, {right, 0}, {right, slab}, {-10, slab}});
+    drawBreakLine(paper, d.v, {right, 30}, {right, slab - 20});
+    drawBreakLine(paper, d.v, {-40, slab}, {right + 20, slab});
+    // Sealing strip, track, the member standing in it and the anchor through the web.
+    drawFiller(paper, d.v, {{-t, 0}, {h + t, 0}, {h + t, seal}, {-t, seal}});
+    drawUSection(paper, d.v, {h / 2, seal}, {0, 1}, h + 2 * t, flange, t);
+    paper.fill({on(d, {0, seal + t}), on(d, {h, seal + t}), on(d, {h, top}), on(d, {0, top})}, kWhite);
+    paper.line(on(d, {0, seal + t}), on(d, {0, top}), Weight::Thick);
+    paper.line(on(d, {h, seal + t}), on(d, {h, top}), Weight::Thick);
+    paper.line(on(d, {0, seal + t}), on(d, {h, seal + t}), Weight::Thick);
+    const double lip = std::min(member.flange1 / 3.0, h / 6);
+    paper.dashed(on(d, {lip, seal + t}), on(d, {lip, top}));
+    paper.dashed(on(d, {h - lip, seal + t}), on(d, {h - lip, top}));
+    paper.axis(on(d, {h / 2, seal + t + 30}), on(d, {h / 2, top}));
+    drawAnchorSide(paper, d.v, {h / 2, seal + t}, j.wide ? 120 : 100);
+    for (double x : {-t - 10.0, h + t + 10})
+        drawScrewSide(paper, d.v, {x, seal + 30}, {x < 0 ? 16 : h - 16, seal + 30});
+    // The base flashing: up behind the wall sheet, out over the slab's edge, a drip.
+    const double behind = -t - 2, sheetX = -t - 5, sheetFoot = 45;
+    drawFlashing(paper, d.v, {{behind, 150}, {behind, 25}, {-45, 0}, {-45, -45}, {-55, -55}});
+    drawScrewSide(paper, d.v, {behind - 8, 120}, {16, 120});
+    drawSheetAlong(paper, d.v, {sheetX, sheetFoot}, {sheetX, top}, Sheeting::Wall);
+    drawScrewSide(paper, d.v, {sheetX - 8, 250}, {16, 250});
+    drawBreakLine(paper, d.v, {-60, top}, {h + (j.insulated ? 150 : 40), top});
+    if (j.insulated) {
+        drawInsulationBetween(paper, d.v, {h + 1, 0}, {h + 1, top}, {h + 101, top}, {h + 101, 0});
+        paper.rect(on(d, {h + 103, 10}), on(d, {h + 115.5, top}), Weight::Thin, Colour{246, 246, 246});
+    }
+    dim(d, {0, top - 75}, {h, top - 75}, 3, h);
+    if (j.insulated)
+        dim(d, {h, top - 75}, {h + 100, top - 75}, 3, 100);
+    dim(d, {sheetX - 20, 0}, {sheetX - 20, sheetFoot}, 6, sheetFoot);
+    d.part(endWall ? "Oromfali falváz" : "Oszlop", endWall ? "End-wall stud" : "Column", memberName);
+    d.part("Alsó sín", "Base track", trackName);
+    d.part("Horgonycsavar", "Anchor bolt", anchor);
+    d.part("Alátét tömítőszalag", "Sill sealing strip", "PE 6 mm");
+    d.part("Falburkolat", "Wall sheet", "0,5 mm");
+    d.part("Lábazati szegély", "Base flashing", "0,5 mm");
+    d.part("Önfúró csavar", "Self-drilling screw", "4,8 × 20");
+    d.part("Alaplemez", "Slab", paper.tr("vasbeton", "reinforced concrete"));
+    if (j.insulated)
+        d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+    const double side = -300;
+    mark(d, 1, {h * 0.3, 320}, {side, 320});
+    mark(d, 2, {h * 0.8, seal + t + 2}, {h * 0.8 + 60, -110});
+    mark(d, 3, {h / 2 + 3, -40}, {h / 2 + 150, -190});
+    mark(d, 4, {h * 0.15, seal / 2}, {side + 120, -150});
+    mark(d, 5, {sheetX - 20, 190}, {side, 190});
+    mark(d, 6, {-45, -20}, {side, -20});
+    mark(d, 7, {sheetX - 8, 250}, {side, 245});
+    mark(d, 8, {h + 60, -150}, {side, -180});
+    if (j.insulated)
+        mark(d, 9, {h + 60, 200}, {right - 40, 200});
+    end(d, j.insulated,
+        {{"Horgonyok 600 mm-enként, a sín végeitől 150 mm-re.", "Anchors at 600 mm, 150 mm from the track's ends."}});
+}
+
+// ---- openings in plan ----
+
+struct OpeningKind {
+    bool gate = false, big = false, twin = false;
+    int trimmer = 200;
+};
+
+// A window or gate frame seen in plan: its outer face at y = y0, its side at x, the leaf
+// or glazing running off in the direction `dir` (+1 or -1) to `to`.
+void drawOpeningFill(Detail &d, const OpeningKind &o, double x, double dir, double to)
+{
+    Paper &paper = d.paper;
+    const auto box = [&](double x0, double x1, double y0, double y1, std::optional<Colour> c, Weight w) {
+        paper.rect(on(d, {std::min(x0, x1), y1}), on(d, {std::max(x0, x1), y0}), w, c);
+    };
+    if (o.gate) {
+        // Steel tube frame, a rubber seal, the sandwich leaf.
+        box(x, x + dir * 40, 10, 70, Colour{230, 230, 230}, Weight::Medium);
+        box(x + dir * 3, x + dir * 37, 13, 67, kWhite, Weight::Fine);
+        drawFiller(paper, d.v, {{x + dir * 40, 28}, {x + dir * 48, 28}, {x + dir * 48, 52}, {x + dir * 40, 52}});
+        const double x0 = x + dir * 48;
+        drawInsulationBetween(paper, d.v, {x0, 21}, {to, 21}, {to, 59}, {x0, 59});
+        paper.line(on(d, {x0, 20}), on(d, {to, 20}), Weight::Medium);
+        paper.line(on(d, {x0, 60}), on(d, {to, 60}), Weight::Medium);
+        paper.line(on(d, {x0, 20}), on(d, {x0, 60}), Weight::Medium);
+        drawBreakLine(paper, d.v, {to, 0}, {to, 80});
+        return;
+    }
+    // Window: a multi-chamber frame 70 deep, the sash, the insulating glass unit.
+    box(x, x + dir * 62, 10, 80, Colour{242, 242, 242}, Weight::Medium);
+    box(x + dir * 5, x + dir * 28, 16, 74, kWhite, Weight::Fine);
+    box(x + dir * 32, x + dir * 57, 16, 74, kWhite, Weight::Fine);
+    box(x + dir * 62, x + dir * 80, 22, 68, Colour{242, 242, 242}, Weight::Thin); // glazing bead and sash
+    for (double y : {33.0, 37.0, 53.0, 57.0})
+        paper.line(on(d, {x + dir * 70, y}), on(d, {to, y}), Weight::Thin);
+    paper.line(on(d, {x + dir * 72, 37}), on(d, {x + dir * 72, 53}), Weight::Fine); // the spacer
+    drawBreakLine(paper, d.v, {to, 20}, {to, 70});
+}
+
+// Plan section of a jamb (or, for twin windows, of the mullion) at 1:5: the doubled
+// post, the wall sheet and the jamb flashing outside, the frame with its fixing and
+// foam, insulation and lining returning into the reveal inside.
+void drawOpeningPlan(Paper &paper, const std::string &name, const JointDesign &j, const OpeningKind &o,
+                     const ProfileDims &member, const std::string &memberName, const std::string &whatHu,
+                     const std::string &whatEn, const std::string &ins)
+{
+    const std::string trimName = "C" + std::to_string(o.trimmer) + "-2.0";
+    const ProfileDims trim = parseProfile(trimName);
+    const double h = member.depth;
+    // The post: the sections from the reveal outwards, webs toward the opening.
+    std::vector<std::pair<ProfileDims, std::string>> post;
+    if (o.gate) {
+        post.push_back({trim, trimName});
+        post.push_back(o.big ? std::make_pair(trim, trimName) : std::make_pair(member, memberName));
+    } else {
+        post.push_back({member, memberName});
+        post.push_back({member, memberName});
+    }
+    double deepest = h;
+    for (const auto &p : post)
+        deepest = std::max(deepest, static_cast<double>(p.first.depth));
+    const double inner = j.insulated ? std::max(h + 104, deepest + 4) : deepest; // the lining's face
+    const double H = j.insulated ? inner + 12.5 : deepest;
+    const double W = o.twin ? 430 : 420;
+    Detail d =
+        begin(paper, name, whatHu + " – vízszintes metszet", whatEn + " – horizontal section",
+              ins + ", " + paper.tr("kiváltó", "trimmer") + " " + trimName, o.twin ? -437.5 : -540, -115, 875, H + 220);
+    const double rib = ribHeight(Sheeting::Wall), out = -rib - 4;
+    // The reveals: x = r0 faces the opening to the right (and, for twins, -r0 the left one).
+    std::vector<double> postEdges; // where each section's web lies
+    double r0 = 0;
+    if (o.twin) {
+        // Mullion: two sections toe to toe, each web facing a window.
+        const double bw = member.flange1;
+        r0 = bw + 2;
+        drawCSection(paper, d.v, {-r0, h / 2}, {1, 0}, member);
+        drawCSection(paper, d.v, {r0, h / 2}, {-1, 0}, member);
+        drawScrewSide(paper, d.v, {-r0 + bw / 2, -12}, {-r0 + bw / 2, 14});
+        drawScrewSide(paper, d.v, {r0 - bw / 2, -12}, {r0 - bw / 2, 14});
+    } else {
+        double x = 0;
+        for (const auto &[dims, label] : post) {
+            drawCSection(paper, d.v, {x, dims.depth / 2.0}, {-1, 0}, dims);
+            postEdges.push_back(x);
+            x -= dims.flange1 + 1;
+        }
+        // The two sections screwed together through the outer web into the lips (only
+        // the outer lip where a shallower stud backs a deeper post).
+        const double join = postEdges[1], lip = post[0].first.lip;
+        drawScrewSide(paper, d.v, {join - 14, lip / 2 + 2}, {join + 10, lip / 2 + 2});
+        if (post[1].first.depth >= post[0].first.depth)
+            drawScrewSide(paper, d.v, {join - 14, post[0].first.depth - lip / 2 - 2},
+                          {join + 10, post[0].first.depth - lip / 2 - 2});
+    }
+    const double postLeft = o.twin ? -r0 : postEdges.back() - post.back().first.flange1;
+    // Outside: wall sheet (single jambs) ending under the jamb flashing.
+    if (!o.twin) {
+        const double screwX = postLeft + post.back().first.flange1 / 2.0;
+        drawSheetAcross(paper, d.v, {-15, -1}, {-W, -1}, Sheeting::Wall, -15 - screwX);
+        drawScrewSide(paper, d.v, {screwX, -6}, {screwX, 14});
+        drawBreakLine(paper, d.v, {-W, out - 15}, {-W, H + 15});
+    }
+    // Frame, fixing screw and foam at each reveal.
+    const double to = o.twin ? W - 30 : 300;
+    const std::vector<double> sides = o.twin ? std::vector<double>{-1, 1} : std::vector<double>{1};
+    for (double s : sides) {
+        const double rx = o.twin ? s * r0 : 0, fx = rx + s * 12;
+        drawFiller(paper, d.v,
+                   {{rx + s * 1, 12}, {fx, 12}, {fx, o.gate ? 68.0 : 78.0}, {rx + s * 1, o.gate ? 68.0 : 78.0}});
+        drawOpeningFill(d, o, fx, s, s * to);
+        drawScrewSide(paper, d.v, {fx + s * (o.gate ? 30 : 40), 45}, {rx - s * 22, 45});
+        // The jamb flashing, outside, from over the wall sheet (or the mullion) into the
+        // reveal up to the frame.
+        if (!o.twin)
+            drawFlashing(paper, d.v, {{-140, out - 6}, {-152, out}, {rx + 3, out}, {rx + 3, 5}, {fx + 30, 5}});
+        // Inside: the reveal lining from the wall's lining to the frame.
+        if (j.insulated && !o.gate)
+            drawFlashing(paper, d.v, {{rx + s * 4, inner}, {rx + s * 4, 85}, {fx + s * 30, 85}});
+    }
+    if (o.twin) {
+        // Mullion cover outside and its trim inside, both tucked to the frames.
+        drawFlashing(paper, d.v, {{-r0 - 42, 5}, {-r0 - 3, 5}, {-r0 - 3, -6}, {r0 + 3, -6}, {r0 + 3, 5}, {r0 + 42, 5}});
+    }
+    // Insulation inside the wall members up to the post; the lining, returning at the reveal.
+    if (j.insulated) {
+        const double from = o.twin ? -r0 - 3 : -W, upTo = o.twin ? r0 + 3 : 4;
+        if (o.twin) {
+            drawInsulationBetween(paper, d.v, {from, h + 1}, {upTo, h + 1}, {upTo, inner - 3}, {from, inner - 3});
+        } else {
+            // Deeper gate posts stand into the insulation; it stops at their side.
+            double stop = 4;
+            for (size_t i = 0; i < post.size(); ++i)
+                if (post[i].first.depth > h + 1)
+                    stop = postEdges[i] - post[i].first.flange1 - 1;
+            drawInsulationBetween(paper, d.v, {from, h + 1}, {stop, h + 1}, {stop, inner - 3}, {from, inner - 3});
+        }
+        paper.rect(on(d, {from, inner + 12.5}), on(d, {upTo, inner}), Weight::Thin, Colour{246, 246, 246});
+    }
+    // Dimensions: the wall's build-up left of the break (beside the mullion for twins),
+    // the post's width above.
+    const double wallEdge = o.twin ? -r0 - 50 : -W - 4;
+    const double dx = wallEdge - 25, dx2 = dx - 40;
+    dimPlumb(d, {wallEdge, 0}, {wallEdge, h}, dx, h);
+    if (j.insulated)
+        dimPlumb(d, {wallEdge, h}, {wallEdge, h + 100}, dx, 100);
+    if (!o.twin)
+        dimPlumb(d, {wallEdge, out}, {wallEdge, H}, dx2, H - out);
+    const double postW = o.twin ? 2 * r0 : -postLeft;
+    dimLevel(d, {o.twin ? -r0 : postLeft, H}, {o.twin ? r0 : 0, H}, H + 30, postW);
+    // Parts list and the balloons that number them.
+    int k = 1;
+    std::vector<std::pair<int, M>> marks; // number, part
+    const auto part = [&](const std::string &hu, const std::string &en, const std::string &size, M at) {
+        d.part(hu, en, size);
+        marks.push_back({k++, at});
+    };
+    if (o.twin) {
+        part("Osztóoszlop, kettőzött", "Mullion, doubled", memberName, {-r0 + 10, h * 0.6});
+    } else if (o.gate) {
+        part(o.big ? "Kapuoszlop, kettőzött" : "Kapuoszlop", o.big ? "Gate post, doubled" : "Gate post", trimName,
+             {-10, trim.depth * 0.6});
+        if (!o.big)
+            part("Falváz", "Wall stud", memberName, {postEdges[1] - 10, h * 0.4});
+    } else {
+        part("Kettőzött oszlop", "Doubled column", memberName, {-10, h * 0.6});
+    }
+    const double fx = o.twin ? r0 + 12 : 12;
+    part(o.gate ? "Kapu tok" : "Ablak tok", o.gate ? "Gate frame" : "Window frame",
+         o.gate ? paper.tr("zártszelvény 60×40", "tube 60×40") : paper.tr("gyártó szerint", "per maker"),
+         {fx + 20, 12});
+    part(o.gate ? "Kapuszárny" : "Hőszigetelő üvegezés", o.gate ? "Gate leaf" : "Insulating glazing",
+         o.gate ? paper.tr("szendvicspanel 40 mm", "sandwich panel 40 mm") : "4-16-4",
+         {fx + 150, o.gate ? 58.0 : 55.0});
+    if (o.twin)
+        part("Osztótakaró szegély", "Mullion cover flashing", "0,5 mm", {-r0 - 3, -2});
+    else {
+        part("Kávaszegély", "Jamb flashing", "0,5 mm", {-90, out});
+        part("Falburkolat", "Wall sheet", "0,5 mm", {-W + 150, out + 8});
+    }
+    part("Tokrögzítő csavar", "Frame fixing screw", "7,5 × 92", {fx + 20, 45});
+    part("PUR hab, tömítőszalag", "PU foam, sealing tape", "", {(o.twin ? r0 : 0) + 6, 60});
+    part("Önfúró csavar", "Self-drilling screw", "4,8 × 20",
+         {o.twin ? member.flange1 / 2.0 + 2 - r0 : postLeft + post.back().first.flange1 / 2.0, -10});
+    if (j.insulated) {
+        part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm", {o.twin ? 0.0 : -250.0, h + 50});
+        if (!o.gate)
+            part("Belső kávaburkolat", "Inner reveal lining", "0,5 mm", {(o.twin ? r0 : 0) + 4, (inner + 85) / 2});
+    }
+    // Balloons in a row outside (below) for the outer parts and inside (above) for the rest.
+    std::vector<std::pair<int, M>> below, above;
+    for (const auto &m : marks)
+        (m.second.y < 20 ? below : above).push_back(m);
+    const auto row = [&](std::vector<std::pair<int, M>> &ms, double y) {
+        std::sort(ms.begin(), ms.end(), [](const auto &a, const auto &b) { return a.second.x < b.second.x; });
+        const double x0 = o.twin ? -400 : -480, x1 = o.twin ? 400 : 300;
+        const double step = ms.size() > 1 ? std::min(110.0, (x1 - x0) / (ms.size() - 1)) : 0;
+        double x = (x0 + x1) / 2 - step * (ms.size() - 1) / 2.0;
+        for (const auto &[n, at] : ms) {
+            mark(d, n, at, {x, y});
+            x += step;
+        }
+    };
+    row(below, -90);
+    row(above, H + 85);
+    end(d, j.insulated,
+        {{"Tok és káva között PUR hab, kívül tömítőszalag.",
+          "PU foam between frame and reveal, sealing tape outside."}});
 }
 
 } // namespace
@@ -190,88 +761,19 @@ void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const
         end(d, j.insulated);
         return;
     }
-    case kJointApex: {
-        Detail d = begin(paper, name, "Gerinc csomópont", "Ridge detail", roofText(paper, j) + ", " + ins, -1100, -500,
-                         2200, 900);
-        for (double side : {-1.0, 1.0}) {
-            const M a{side * 1050, -1050 * kTan}, b{0, 0};
-            drawMember(paper, d.v, a + M{0, -h / 2}, b + M{0, -h / 2}, h, member.flange1);
-            drawSheetAlong(paper, d.v, side < 0 ? a + M{0, 110} : b + M{0, 110},
-                           side < 0 ? b + M{0, 110} : a + M{0, 110}, roofOf(j));
-            drawCSection(paper, d.v, M{side * 200, -200 * kTan + 2}, {0, 1}, parseProfile("C100-1.5"));
-            if (j.insulated)
-                drawInsulation(paper, d.v, side < 0 ? a + M{0, -h - 2} : M{0, -h - 2},
-                               side < 0 ? M{0, -h - 2} : a + M{0, -h - 2}, -kInsulation);
-        }
-        drawFlashing(paper, d.v,
-                     {{-450, 150 - 450 * kTan},
-                      {-380, 150 - 380 * kTan + 40},
-                      {0, 240},
-                      {380, 150 - 380 * kTan + 40},
-                      {450, 150 - 450 * kTan}});
-        d.part("Szarufa", "Rafter", memberName);
-        d.part("Gerincszelemen", "Ridge purlin", "C100-1.5");
-        d.part("Gerincelem", "Ridge flashing", "0,5 mm");
-        d.part("Profilkitöltő tömítés", "Profile filler", "PE");
-        end(d, j.insulated);
+    case kJointApex:
+        drawRidge(paper, name, f, ins);
         return;
-    }
-    case kJointGable: {
-        Detail d = begin(paper, name, "Oromszegély csomópont", "Verge detail", roofText(paper, j) + ", " + ins, -500,
-                         -900, 1400, 1300);
-        drawMember(paper, d.v, {stud.depth / 2.0, -900}, {stud.depth / 2.0, -10}, stud.depth, stud.flange1);
-        drawCSection(paper, d.v, {0, 0}, {1, 0}, frame);
-        for (double x : {300.0, 750.0})
-            drawCSection(paper, d.v, {x, frame.depth / 2.0 + 2}, {0, 1}, parseProfile("C100-1.5"));
-        drawSheetAcross(paper, d.v, {-60, frame.depth / 2.0 + 110}, {900, frame.depth / 2.0 + 110}, roofOf(j));
-        wall(d, -2, -900, frame.depth / 2.0, stud.depth, true, j.insulated);
-        drawFlashing(paper, d.v,
-                     {{-20, frame.depth / 2.0 + 190},
-                      {-90, frame.depth / 2.0 + 190},
-                      {-90, frame.depth / 2.0 - 60},
-                      {-60, frame.depth / 2.0 - 90}});
-        d.part("Oromfali keret", "Gable frame", frameName);
-        d.part("Falváz", "End-wall stud", j.wide ? "C150-1.5" : "C100-1.5");
-        d.part("Szelemen", "Purlin", "C100-1.5");
-        d.part("Oromszegély", "Verge flashing", "0,5 mm");
-        end(d, j.insulated);
+    case kJointGable:
+        drawVerge(paper, name, f, ins);
         return;
-    }
-    case kJointCorner: {
-        Detail d = begin(paper, name, "Sarok csomópont (alaprajz)", "Corner detail (plan)", frameName + ", " + ins,
-                         -300, -300, 1300, 1300);
-        drawCSection(paper, d.v, {frame.depth / 2.0, 0}, {0, 1}, frame);
-        drawCSection(paper, d.v, {0, 500}, {1, 0}, stud);
-        drawSheetAcross(paper, d.v, {-4, 950}, {-4, -4}, Sheeting::Wall);
-        drawSheetAcross(paper, d.v, {-4, -4}, {950, -4}, Sheeting::Wall);
-        if (j.insulated) {
-            drawInsulation(paper, d.v, {frame.depth + 2.0, 900}, {frame.depth + 2.0, frame.flange1 + 2.0}, kInsulation);
-            drawInsulation(paper, d.v, {frame.depth + 2.0, frame.flange1 + 2.0}, {900, frame.flange1 + 2.0},
-                           -kInsulation);
-        }
-        drawFlashing(paper, d.v, {{-40, 200}, {-40, -40}, {200, -40}});
-        d.part("Sarokoszlop", "Corner column", frameName);
-        d.part("Oromfali falváz", "End-wall stud", j.wide ? "C150-1.5" : "C100-1.5");
-        d.part("Falburkolat", "Wall sheet", paper.tr("trapézlemez", "trapezoidal"));
-        d.part("Sarokszegély", "Corner flashing", "0,5 mm");
-        end(d, j.insulated);
+    case kJointCorner:
+        drawCorner(paper, name, f, frameName, ins);
         return;
-    }
     case kJointBase:
-    case kJointBaseSecond: {
-        Detail d =
-            begin(paper, name, "Lábazat csomópont", "Base detail", memberName + ", " + ins, -500, -500, 1300, 1300);
-        drawConcrete(paper, d.v, {{-150, 0}, {700, 0}, {700, -450}, {-150, -450}});
-        drawMember(paper, d.v, {h / 2, 10}, {h / 2, 750}, h, member.flange1);
-        wall(d, -2, 60, 750, h, true, j.insulated);
-        drawFlashing(paper, d.v, {{-2, 90}, {-40, 90}, {-70, 40}, {-150, 40}});
-        dimension(paper, d.v.at(-150, 0), d.v.at(-150, 60), 8, "60");
-        d.part(endWall ? "Oromfali falváz" : "Oszlop", endWall ? "End-wall stud" : "Column", memberName);
-        d.part("Lábazati szegély", "Base flashing", "0,5 mm");
-        d.part("Alaplemez", "Slab", paper.tr("vasbeton", "reinforced concrete"));
-        end(d, j.insulated);
+    case kJointBaseSecond:
+        drawBase(paper, name, j, member, memberName, endWall, ins);
         return;
-    }
     default:
         break;
     }
@@ -293,18 +795,17 @@ void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const
                                : twin                   ? "Twin window"
                                : name.find("NYIL") == 0 ? "Opening"
                                                         : "Window";
-    const std::string cutHu = vertical ? "függőleges metszet" : "vízszintes metszet";
-    const std::string cutEn = vertical ? "vertical section" : "horizontal section";
+    if (!vertical) {
+        drawOpeningPlan(paper, name, j, {gate, big, twin, trimmer}, member, memberName, whatHu, whatEn, ins);
+        return;
+    }
     // The wall's depth: the studs (or frame columns) the opening sits in.
     const double wd = h;
     const double trimDepth = trim.depth;
-    Detail d = vertical ? begin(paper, name, whatHu + " – " + cutHu, whatEn + " – " + cutEn,
-                                ins + ", " + paper.tr("kiváltó", "trimmer") + " C" + std::to_string(trimmer), -350,
-                                -700, wd + 800, trimDepth + 1300)
-                        : begin(paper, name, whatHu + " – " + cutHu, whatEn + " – " + cutEn,
-                                ins + ", " + paper.tr("kiváltó", "trimmer") + " C" + std::to_string(trimmer), -600,
-                                -700, 1500, 1500);
-    if (vertical) {
+    Detail d = begin(paper, name, whatHu + " – függőleges metszet", whatEn + " – vertical section",
+                     ins + ", " + paper.tr("kiváltó", "trimmer") + " C" + std::to_string(trimmer), -350, -700, wd + 800,
+                     trimDepth + 1300);
+    {
         // A section through the wall across the opening, its height broken out: the head
         // with the trimmer (doubled for the large gates) above, the sill (windows) or the
         // floor (gates) below. Outside is to the left.
@@ -398,33 +899,7 @@ void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const
             d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
         end(d, j.insulated);
         return;
-    } else {
-        // Jamb in plan: the doubled column (or, between twin windows, the mullion pair).
-        const double x = 0;
-        drawCSection(paper, d.v, {x, 0}, {0, 1}, member);
-        drawCSection(paper, d.v, {x + member.depth + 4.0, 0}, {0, 1}, member);
-        if (gate)
-            drawCSection(paper, d.v, {x + 2 * member.depth + 8.0, 0}, {0, 1}, parseProfile("C150-1.5"));
-        drawSheetAcross(paper, d.v, {-600, -4}, {x, -4}, Sheeting::Wall);
-        if (twin)
-            drawSheetAcross(paper, d.v, {x + 2 * member.depth + 4.0, -4}, {x + 2 * member.depth + 200.0, -4},
-                            Sheeting::Wall);
-        if (j.insulated)
-            drawInsulation(paper, d.v, {-600, member.flange1 + 2.0}, {x - 2, member.flange1 + 2.0}, -kInsulation);
-        const double open = x + (gate ? 3 : 2) * member.depth + 10;
-        paper.rect(d.v.at(open, 10), d.v.at(open + 70, 80), Weight::Medium, Colour{245, 245, 245});
-        if (twin)
-            paper.rect(d.v.at(x - 80, 10), d.v.at(x - 10, 80), Weight::Medium, Colour{245, 245, 245});
-        drawFlashing(paper, d.v, {{open + 90, -40}, {open, -40}, {open, 0}});
     }
-    d.part(vertical ? "Kiváltó gerenda" : "Kettőzött oszlop", vertical ? "Trimmer beam" : "Doubled column",
-           vertical ? "C" + std::to_string(trimmer) + "-2.0" : memberName);
-    if (gate && !vertical)
-        d.part("Kiváltó oszlop", "Trimmer column", "C150-1.5");
-    d.part(gate ? "Kapu tok" : "Ablak tok", gate ? "Gate frame" : "Window frame",
-           paper.tr("gyártó szerint", "per maker"));
-    d.part("Nyíláskeret szegély", "Opening trim flashing", "0,5 mm");
-    end(d, j.insulated);
 }
 
 } // namespace zwp::sheets
