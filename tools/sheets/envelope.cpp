@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 
@@ -445,25 +446,31 @@ struct OpeningKind {
     int trimmer = 200;
 };
 
-// A window or gate frame seen in plan: its outer face at y = y0, its side at x, the leaf
-// or glazing running off in the direction `dir` (+1 or -1) to `to`.
-void drawOpeningFill(Detail &d, const OpeningKind &o, double x, double dir, double to)
+// Where a frame drawing lands: `along` runs from the reveal into the opening, `across`
+// from the wall's outer face inward. A plan maps them to x and y; a vertical section
+// turns them to run down from the head or up from the sill.
+using FrameMap = std::function<M(double along, double across)>;
+M planMap(double along, double across) { return {along, across}; }
+
+// A window or gate frame in section: its side at `along` = x, the leaf or the glazing
+// running off in the direction `dir` (+1 or -1) to `to`, broken off there.
+void drawOpeningFill(Detail &d, const OpeningKind &o, const FrameMap &map, double x, double dir, double to)
 {
     Paper &paper = d.paper;
-    const auto box = [&](double x0, double x1, double y0, double y1, std::optional<Colour> c, Weight w) {
-        paper.rect(on(d, {std::min(x0, x1), y1}), on(d, {std::max(x0, x1), y0}), w, c);
+    const auto pt = [&](double a, double c) { return on(d, map(a, c)); };
+    const auto box = [&](double a0, double a1, double c0, double c1, std::optional<Colour> fill, Weight w) {
+        paper.polygon({pt(a0, c0), pt(a1, c0), pt(a1, c1), pt(a0, c1)}, w, fill);
     };
     if (o.gate) {
         // Steel tube frame, a rubber seal, the sandwich leaf.
         box(x, x + dir * 40, 10, 70, Colour{230, 230, 230}, Weight::Medium);
         box(x + dir * 3, x + dir * 37, 13, 67, kWhite, Weight::Fine);
-        drawFiller(paper, d.v, {{x + dir * 40, 28}, {x + dir * 48, 28}, {x + dir * 48, 52}, {x + dir * 40, 52}});
+        drawFiller(paper, d.v,
+                   {map(x + dir * 40, 28), map(x + dir * 48, 28), map(x + dir * 48, 52), map(x + dir * 40, 52)});
         const double x0 = x + dir * 48;
-        drawInsulationBetween(paper, d.v, {x0, 21}, {to, 21}, {to, 59}, {x0, 59});
-        paper.line(on(d, {x0, 20}), on(d, {to, 20}), Weight::Medium);
-        paper.line(on(d, {x0, 60}), on(d, {to, 60}), Weight::Medium);
-        paper.line(on(d, {x0, 20}), on(d, {x0, 60}), Weight::Medium);
-        drawBreakLine(paper, d.v, {to, 0}, {to, 80});
+        drawInsulationBetween(paper, d.v, map(x0, 21), map(to, 21), map(to, 59), map(x0, 59));
+        paper.polyline({pt(to, 20), pt(x0, 20), pt(x0, 60), pt(to, 60)}, Weight::Medium);
+        drawBreakLine(paper, d.v, map(to, 0), map(to, 80));
         return;
     }
     // Window: a multi-chamber frame 70 deep, the sash, the insulating glass unit.
@@ -471,10 +478,10 @@ void drawOpeningFill(Detail &d, const OpeningKind &o, double x, double dir, doub
     box(x + dir * 5, x + dir * 28, 16, 74, kWhite, Weight::Fine);
     box(x + dir * 32, x + dir * 57, 16, 74, kWhite, Weight::Fine);
     box(x + dir * 62, x + dir * 80, 22, 68, Colour{242, 242, 242}, Weight::Thin); // glazing bead and sash
-    for (double y : {33.0, 37.0, 53.0, 57.0})
-        paper.line(on(d, {x + dir * 70, y}), on(d, {to, y}), Weight::Thin);
-    paper.line(on(d, {x + dir * 72, 37}), on(d, {x + dir * 72, 53}), Weight::Fine); // the spacer
-    drawBreakLine(paper, d.v, {to, 20}, {to, 70});
+    for (double c : {33.0, 37.0, 53.0, 57.0})
+        paper.line(pt(x + dir * 70, c), pt(to, c), Weight::Thin);
+    paper.line(pt(x + dir * 72, 37), pt(x + dir * 72, 53), Weight::Fine); // the spacer
+    drawBreakLine(paper, d.v, map(to, 20), map(to, 70));
 }
 
 // Plan section of a jamb (or, for twin windows, of the mullion) at 1:5: the doubled
@@ -547,7 +554,7 @@ void drawOpeningPlan(Paper &paper, const std::string &name, const JointDesign &j
         const double rx = o.twin ? s * r0 : 0, fx = rx + s * 12;
         drawFiller(paper, d.v,
                    {{rx + s * 1, 12}, {fx, 12}, {fx, o.gate ? 68.0 : 78.0}, {rx + s * 1, o.gate ? 68.0 : 78.0}});
-        drawOpeningFill(d, o, fx, s, s * to);
+        drawOpeningFill(d, o, planMap, fx, s, s * to);
         drawScrewSide(paper, d.v, {fx + s * (o.gate ? 30 : 40), 45}, {rx - s * 22, 45});
         // The jamb flashing, outside, from over the wall sheet (or the mullion) into the
         // reveal up to the frame.
@@ -578,13 +585,16 @@ void drawOpeningPlan(Paper &paper, const std::string &name, const JointDesign &j
     }
     // Dimensions: the wall's build-up left of the break (beside the mullion for twins),
     // the post's width above.
-    const double wallEdge = o.twin ? -r0 - 50 : -W - 4;
-    const double dx = wallEdge - 25, dx2 = dx - 40;
-    dimPlumb(d, {wallEdge, 0}, {wallEdge, h}, dx, h);
-    if (j.insulated)
-        dimPlumb(d, {wallEdge, h}, {wallEdge, h + 100}, dx, 100);
-    if (!o.twin)
-        dimPlumb(d, {wallEdge, out}, {wallEdge, H}, dx2, H - out);
+    if (o.twin) {
+        // Across the mullion's left section, between its flanges.
+        dim(d, {-r0 / 2, 0}, {-r0 / 2, h}, 0, h);
+    } else {
+        const double wallEdge = -W - 4, dx = wallEdge - 25;
+        dimPlumb(d, {wallEdge, 0}, {wallEdge, h}, dx, h);
+        if (j.insulated)
+            dimPlumb(d, {wallEdge, h}, {wallEdge, h + 100}, dx, 100);
+        dimPlumb(d, {wallEdge, out}, {wallEdge, H}, dx - 40, H - out);
+    }
     const double postW = o.twin ? 2 * r0 : -postLeft;
     dimLevel(d, {o.twin ? -r0 : postLeft, H}, {o.twin ? r0 : 0, H}, H + 30, postW);
     // Parts list and the balloons that number them.
@@ -618,7 +628,7 @@ void drawOpeningPlan(Paper &paper, const std::string &name, const JointDesign &j
         part("Falburkolat", "Wall sheet", "0,5 mm", {-W + 150, out + 8});
     }
     part("Tokrögzítő csavar", "Frame fixing screw", "7,5 × 92", {fx + 20, 45});
-    part("PUR hab, tömítőszalag", "PU foam, sealing tape", "", {(o.twin ? r0 : 0) + 6, 60});
+    part("PUR hab, tömítőszalag", "PU foam, sealing tape", "PUR / EPDM", {(o.twin ? r0 : 0) + 6, 60});
     part("Önfúró csavar", "Self-drilling screw", "4,8 × 20",
          {o.twin ? member.flange1 / 2.0 + 2 - r0 : postLeft + post.back().first.flange1 / 2.0, -10});
     if (j.insulated) {
@@ -642,6 +652,142 @@ void drawOpeningPlan(Paper &paper, const std::string &name, const JointDesign &j
     };
     row(below, -90);
     row(above, H + 85);
+    end(d, j.insulated,
+        {{"Tok és káva között PUR hab, kívül tömítőszalag.",
+          "PU foam between frame and reveal, sealing tape outside."}});
+}
+
+// Balloons in a column at x, each as near the height of its part as the spacing allows.
+void balloonColumn(Detail &d, std::vector<std::pair<int, M>> marks, double x, double spacing)
+{
+    std::sort(marks.begin(), marks.end(), [](const auto &a, const auto &b) { return a.second.y > b.second.y; });
+    double last = 1e9;
+    for (const auto &[n, at] : marks) {
+        const double y = std::min(at.y, last - spacing);
+        mark(d, n, at, {x, y});
+        last = y;
+    }
+}
+
+// Vertical section through the opening at 1:10, its height broken out: the head with
+// the trimmer (doubled for the 5 m gates) on the head track, the head flashing and the
+// frame below it; the sill member with the outer sill flashing and the inner sill board
+// (windows) or the floor slab with the leaf's bottom seal (gates). Outside to the left.
+void drawOpeningSection(Paper &paper, const std::string &name, const JointDesign &j, const OpeningKind &o,
+                        const ProfileDims &member, const std::string &whatHu, const std::string &whatEn,
+                        const std::string &ins)
+{
+    const std::string trimName = "C" + std::to_string(o.trimmer) + "-2.0";
+    const ProfileDims trim = parseProfile(trimName);
+    const double wd = member.depth, td = trim.depth, t = 1.5;
+    const std::string trackName = "U" + std::to_string(static_cast<int>(wd)) + "-1.5";
+    const std::string sillName = "C" + std::to_string(static_cast<int>(wd)) + "-1.5";
+    const double inner = wd + 104, lining = 12.5;
+    const double yS = -420, top = t + td + 170, bottom = o.gate ? yS - 200 : yS - 250;
+    const double right = (j.insulated ? inner + lining : wd) + 260, left = -300;
+    Detail d = begin(paper, name, whatHu + " – függőleges metszet", whatEn + " – vertical section",
+                     ins + ", " + paper.tr("kiváltó", "trimmer") + " " + trimName, left - 80, bottom - 40,
+                     right + 80 - (left - 80), top + 40 - (bottom - 40));
+    const double fx = 12; // the frame's distance from the reveal
+    // Head: the track across the wall, the trimmer(s) standing in it.
+    drawUSection(paper, d.v, {wd / 2, 0}, {0, 1}, wd, 40, t);
+    drawCSection(paper, d.v, {0, t + td / 2}, {1, 0}, trim);
+    if (o.big)
+        drawCSection(paper, d.v, {wd, t + td / 2}, {-1, 0}, trim);
+    drawScrewSide(paper, d.v, {-18, 20}, {16, 20});
+    // The wall above the head: sheet outside, insulation and lining inside.
+    const double sheetX = -4;
+    drawSheetAlong(paper, d.v, {sheetX, 30}, {sheetX, top}, Sheeting::Wall);
+    drawScrewSide(paper, d.v, {sheetX - 8, t + td / 2}, {16, t + td / 2});
+    drawBreakLine(paper, d.v, {-40, top}, {(j.insulated ? inner + lining : wd) + 20, top});
+    if (j.insulated) {
+        drawInsulationBetween(paper, d.v, {wd + 1, top}, {wd + 1, 0}, {wd + 101, 0}, {wd + 101, top});
+        paper.rect(on(d, {inner, top}), on(d, {inner + lining, o.gate ? 0.0 : -4.0}), Weight::Thin,
+                   Colour{246, 246, 246});
+    }
+    // Head flashing: up behind the sheet, a drip nose outside, into the reveal to the frame.
+    drawFlashing(paper, d.v, {{-1.5, 130}, {-1.5, 2}, {-32, 2}, {-32, -14}, {-26, -14}, {-26, -3}, {5, -3}, {5, -40}});
+    // The frame under the head, fixed up into the track, foam in the joint.
+    const FrameMap headMap = [](double along, double across) { return M{across, -along}; };
+    const double to = 190;
+    drawFiller(paper, d.v,
+               {headMap(1, 12), headMap(fx, 12), headMap(fx, o.gate ? 68 : 78), headMap(1, o.gate ? 68 : 78)});
+    drawOpeningFill(d, o, headMap, fx, 1, to);
+    drawScrewSide(paper, d.v, headMap(fx + (o.gate ? 30 : 40), 45), headMap(-22, 45));
+    if (j.insulated && !o.gate)
+        drawFlashing(paper, d.v, {{inner, -4}, {85, -4}, {85, -(fx + 30)}});
+    // Bottom: the sill (windows) or the floor (gates).
+    const FrameMap sillMap = [yS](double along, double across) { return M{across, yS + along}; };
+    std::vector<std::pair<int, M>> outside, inside;
+    int k = 1;
+    const auto part = [&](const std::string &hu, const std::string &en, const std::string &size, M at, bool out) {
+        d.part(hu, en, size);
+        (out ? outside : inside).push_back({k++, at});
+    };
+    part(o.big ? "Kiváltó gerenda, kettőzött" : "Kiváltó gerenda", o.big ? "Trimmer beam, doubled" : "Trimmer beam",
+         trimName, {trim.flange1 * 0.6, t + td * 0.7}, false);
+    part("Nyíláskeret sín", "Head track", trackName, {wd * 0.6, t}, false);
+    part(o.gate ? "Kapu tok" : "Ablak tok", o.gate ? "Gate frame" : "Window frame",
+         o.gate ? paper.tr("zártszelvény 60×40", "tube 60×40") : paper.tr("gyártó szerint", "per maker"),
+         headMap(fx + 20, o.gate ? 70 : 80), true);
+    part(o.gate ? "Kapuszárny" : "Hőszigetelő üvegezés", o.gate ? "Gate leaf" : "Insulating glazing",
+         o.gate ? paper.tr("szendvicspanel 40 mm", "sandwich panel 40 mm") : "4-16-4", headMap(150, o.gate ? 60 : 57),
+         true);
+    part("Szemöldök szegély", "Head flashing", "0,5 mm", {-32, -6}, true);
+    part("Falburkolat", "Wall sheet", "0,5 mm", {sheetX - 20, top - 80}, true);
+    if (o.gate) {
+        drawConcrete(paper, d.v, {{left, yS}, {right - 60, yS}, {right - 60, bottom + 20}, {left, bottom + 20}});
+        drawBreakLine(paper, d.v, {left, yS + 20}, {left, bottom});
+        drawBreakLine(paper, d.v, {right - 60, yS + 20}, {right - 60, bottom});
+        // The leaf from the break down to its bottom seal on the slab.
+        const double low = 14;
+        drawInsulationBetween(paper, d.v, sillMap(low, 21), sillMap(to, 21), sillMap(to, 59), sillMap(low, 59));
+        paper.polyline(
+            {on(d, sillMap(to, 20)), on(d, sillMap(low, 20)), on(d, sillMap(low, 60)), on(d, sillMap(to, 60))},
+            Weight::Medium);
+        drawBreakLine(paper, d.v, sillMap(to, 0), sillMap(to, 80));
+        drawFiller(paper, d.v, {sillMap(1, 24), sillMap(low, 24), sillMap(low, 56), sillMap(1, 56)});
+        part("Küszöbtömítés", "Bottom seal", "EPDM", sillMap(6, 56), false);
+        part("Alaplemez", "Slab", paper.tr("vasbeton", "reinforced concrete"), {right - 160, yS - 120}, false);
+    } else {
+        // Sill member under the frame, the frame fixed down into it.
+        const ProfileDims sill = parseProfile(sillName);
+        drawCSection(paper, d.v, {wd / 2, yS}, {0, -1}, sill);
+        drawFiller(paper, d.v, {sillMap(1, 12), sillMap(fx, 12), sillMap(fx, 78), sillMap(1, 78)});
+        drawOpeningFill(d, o, sillMap, fx, 1, to);
+        drawScrewSide(paper, d.v, sillMap(fx + 40, 45), sillMap(-22, 45));
+        // Outer sill flashing under the frame, sloping out over the wall sheet to a drip.
+        drawFlashing(paper, d.v, {{30, yS + 9}, {6, yS + 5}, {-60, yS - 12}, {-60, yS - 40}, {-68, yS - 48}});
+        // Inner sill board, the wall below with its sheet, insulation and lining.
+        const double boardEnd = (j.insulated ? inner + lining : wd) + 35;
+        paper.rect(on(d, {82, yS + 34}), on(d, {boardEnd, yS + fx}), Weight::Medium, Colour{236, 236, 236});
+        drawSheetAlong(paper, d.v, {sheetX, bottom}, {sheetX, yS - 22}, Sheeting::Wall);
+        drawScrewSide(paper, d.v, {sheetX - 8, yS - 120}, {16, yS - 120});
+        drawBreakLine(paper, d.v, {-40, bottom}, {(j.insulated ? inner + lining : wd) + 20, bottom});
+        if (j.insulated) {
+            drawInsulationBetween(paper, d.v, {wd + 1, yS}, {wd + 1, bottom}, {wd + 101, bottom}, {wd + 101, yS});
+            paper.rect(on(d, {inner, yS + fx}), on(d, {inner + lining, bottom}), Weight::Thin, Colour{246, 246, 246});
+        }
+        part("Parapet elem", "Sill member", sillName, {wd * 0.7, yS - 2}, false);
+        part("Külső könyöklő", "Outer sill flashing", "0,5 mm", {-60, yS - 25}, true);
+        part("Belső párkány", "Inner sill board", paper.tr("gyártó szerint", "per maker"), {boardEnd - 20, yS + 34},
+             false);
+    }
+    part("Tokrögzítő csavar", "Frame fixing screw", "7,5 × 92", headMap(fx + 40, 45), true);
+    part("PUR hab, tömítőszalag", "PU foam, sealing tape", "PUR / EPDM", headMap(6, 20), true);
+    part("Önfúró csavar", "Self-drilling screw", "4,8 × 20", {sheetX - 8, t + td / 2}, true);
+    if (j.insulated) {
+        part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm", {wd + 50, t + td * 0.4}, false);
+        if (!o.gate)
+            part("Belső kávaburkolat", "Inner reveal lining", "0,5 mm", {(inner + 85) / 2, -4}, false);
+    }
+    // Dimensions: the trimmer's depth, the wall's build-up at the top.
+    dimPlumb(d, {wd, t}, {wd, t + td}, (j.insulated ? inner + lining : wd) + 45, td);
+    dim(d, {0, top - 100}, {wd, top - 100}, 0, wd);
+    if (j.insulated)
+        dim(d, {wd, top - 100}, {wd + 100, top - 100}, 0, 100);
+    balloonColumn(d, outside, left, 85);
+    balloonColumn(d, inside, right, 85);
     end(d, j.insulated,
         {{"Tok és káva között PUR hab, kívül tömítőszalag.",
           "PU foam between frame and reveal, sealing tape outside."}});
@@ -786,7 +932,6 @@ void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const
     const bool vertical = name.find("-V") != std::string::npos || name.find("AF") != std::string::npos;
     const bool twin = button == kJointTwinWindow || button == kJointTwinWindowSecond;
     const int trimmer = (name.find("2.wmf") != std::string::npos && gate) || j.wide ? 250 : 200;
-    const ProfileDims trim = parseProfile("C" + std::to_string(trimmer) + "-2.0");
     const std::string whatHu = gate                     ? (big ? "Kapu 5 m" : "Kapu 5 m alatt")
                                : twin                   ? "Ikerablak"
                                : name.find("NYIL") == 0 ? "Nyílás"
@@ -799,107 +944,7 @@ void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const
         drawOpeningPlan(paper, name, j, {gate, big, twin, trimmer}, member, memberName, whatHu, whatEn, ins);
         return;
     }
-    // The wall's depth: the studs (or frame columns) the opening sits in.
-    const double wd = h;
-    const double trimDepth = trim.depth;
-    Detail d = begin(paper, name, whatHu + " – függőleges metszet", whatEn + " – vertical section",
-                     ins + ", " + paper.tr("kiváltó", "trimmer") + " C" + std::to_string(trimmer), -350, -700, wd + 800,
-                     trimDepth + 1300);
-    {
-        // A section through the wall across the opening, its height broken out: the head
-        // with the trimmer (doubled for the large gates) above, the sill (windows) or the
-        // floor (gates) below. Outside is to the left.
-        const double head = 250, sill = -250;
-        const std::string trackName = "C" + std::to_string(static_cast<int>(wd)) + "-1.5";
-        const ProfileDims track = parseProfile(trackName);
-        const int beams = big ? 2 : 1;
-        for (int i = 0; i < beams; ++i)
-            drawCSection(paper, d.v, {i == 0 ? 0.0 : wd, head + trimDepth / 2}, i == 0 ? M{1, 0} : M{-1, 0}, trim);
-        // The wall above the head and below the sill: sheet outside, insulation and
-        // lining inside.
-        const double top = head + trimDepth + 300;
-        drawSheetAlong(paper, d.v, {-2, head + 40}, {-2, top}, Sheeting::Wall);
-        if (j.insulated) {
-            drawInsulation(paper, d.v, {wd + 2, head}, {wd + 2, top}, -kInsulation);
-            paper.polyline(
-                {d.v.at(wd + kInsulation + 6, top), d.v.at(wd + kInsulation + 6, head - 6), d.v.at(90, head - 6)},
-                Weight::Medium);
-        }
-        // Head flashing over the frame, tucked under the wall sheet.
-        drawFlashing(paper, d.v, {{-2, head + 60}, {-45, head - 2}, {-45, head - 22}});
-        // Window or gate frame below the trimmer, glazing or leaf down to the break.
-        const double frameDepth = gate ? 60 : 70, frameLeft = 10;
-        const auto frame = [&](double y0, double y1) {
-            paper.rect(d.v.at(frameLeft, y0), d.v.at(frameLeft + frameDepth, y1), Weight::Medium,
-                       Colour{245, 245, 245});
-        };
-        frame(head - 60, head - 2);
-        const double glassA = frameLeft + frameDepth * 0.35, glassB = frameLeft + frameDepth * 0.65;
-        for (double gx :
-             gate ? std::vector<double>{frameLeft + 15, frameLeft + 45} : std::vector<double>{glassA, glassB})
-            paper.line(d.v.at(gx, head - 60), d.v.at(gx, 120), Weight::Thin);
-        if (!gate) {
-            frame(sill + 2, sill + 60);
-            for (double gx : {glassA, glassB})
-                paper.line(d.v.at(gx, sill + 60), d.v.at(gx, -120), Weight::Thin);
-            // Sill member, outside sill flashing with its drip, inside sill board.
-            drawCSection(paper, d.v, {wd / 2, sill}, {0, -1}, track);
-            drawFlashing(paper, d.v, {{frameLeft, sill + 8}, {-70, sill - 25}, {-70, sill - 45}});
-            paper.rect(d.v.at(wd, sill), d.v.at(wd + kInsulation + 60, sill - 20), Weight::Medium,
-                       Colour{235, 235, 235});
-            const double bottom = -650;
-            drawSheetAlong(paper, d.v, {-2, bottom}, {-2, sill - 30}, Sheeting::Wall);
-            if (j.insulated) {
-                drawInsulation(paper, d.v, {wd + 2, bottom}, {wd + 2, sill - 22}, -kInsulation);
-                paper.line(d.v.at(wd + kInsulation + 6, bottom), d.v.at(wd + kInsulation + 6, sill - 22),
-                           Weight::Medium);
-            }
-        } else {
-            // The gate runs down to the floor slab with its seal.
-            drawConcrete(paper, d.v,
-                         {{-300, sill - 200}, {wd + 350, sill - 200}, {wd + 350, sill - 400}, {-300, sill - 400}});
-            paper.rect(d.v.at(frameLeft, sill - 200), d.v.at(frameLeft + frameDepth, sill - 160), Weight::Medium,
-                       Colour{245, 245, 245});
-            for (double gx : {frameLeft + 15, frameLeft + 45})
-                paper.line(d.v.at(gx, sill - 160), d.v.at(gx, -120), Weight::Thin);
-        }
-        // The break across the opening's height.
-        for (double y : {120.0, -120.0}) {
-            std::vector<P> zig;
-            for (int i = 0; i <= 8; ++i)
-                zig.push_back(d.v.at(-80 + (wd + 240) * i / 8.0, y + (i % 2 ? 12.0 : -12.0)));
-            paper.polyline(zig, Weight::Fine);
-        }
-        dimension(paper, d.v.at(wd + 220, head), d.v.at(wd + 220, head + trimDepth), -4, std::to_string(trimmer));
-        const auto mark = [&](int k, M at, M centre) {
-            balloon(paper, d.v.at(centre.x, centre.y), k, d.v.at(at.x, at.y));
-        };
-        const double side = -260;
-        mark(1, {wd * 0.5, head + trimDepth * 0.5}, {wd + 330, head + trimDepth + 250});
-        mark(2, {frameLeft + frameDepth / 2, head - 30}, {wd + 330, head - 120});
-        mark(3, {-30, head + 20}, {side, head + 80});
-        mark(4, {-12, top - 150}, {side, top - 150});
-        if (!gate) {
-            mark(5, {wd / 2, sill - 15}, {wd + 330, sill - 150});
-            mark(6, {-40, sill - 14}, {side, sill - 60});
-        }
-        if (j.insulated)
-            mark(gate ? 5 : 7, {wd + 50, top - 200}, {wd + 330, top - 100});
-        d.part(big ? "Kiváltó gerenda, kettőzött" : "Kiváltó gerenda", big ? "Trimmer beam, doubled" : "Trimmer beam",
-               "C" + std::to_string(trimmer) + "-2.0");
-        d.part(gate ? "Kapu tok" : "Ablak tok", gate ? "Gate frame" : "Window frame",
-               paper.tr("gyártó szerint", "per maker"));
-        d.part("Szemöldök szegély", "Head flashing", "0,5 mm");
-        d.part("Falburkolat", "Wall sheet", "0,5 mm");
-        if (!gate) {
-            d.part("Parapet elem", "Sill member", trackName);
-            d.part("Külső könyöklő", "Outer sill flashing", "0,5 mm");
-        }
-        if (j.insulated)
-            d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
-        end(d, j.insulated);
-        return;
-    }
+    drawOpeningSection(paper, name, j, {gate, big, twin, trimmer}, member, whatHu, whatEn, ins);
 }
 
 } // namespace zwp::sheets
