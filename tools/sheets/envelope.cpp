@@ -612,7 +612,7 @@ void drawOpeningPlan(Paper &paper, const std::string &name, const JointDesign &j
         if (!o.big)
             part("Falváz", "Wall stud", memberName, {postEdges[1] - 10, h * 0.4});
     } else {
-        part("Kettőzött oszlop", "Doubled column", memberName, {-10, h * 0.6});
+        part("Kettőzött oszlop", "Doubled column", memberName, {postEdges[1], h * 0.45});
     }
     const double fx = o.twin ? r0 + 12 : 12;
     part(o.gate ? "Kapu tok" : "Ablak tok", o.gate ? "Gate frame" : "Window frame",
