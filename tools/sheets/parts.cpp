@@ -190,11 +190,12 @@ void drawSheetAcross(Paper &paper, const View &v, M a, M b, Sheeting kind, doubl
     const double phase = panAt < 0 ? 0 : std::fmod(std::fmod(panMiddle - panAt, pitch) + pitch, pitch);
     // The profile's corners (or, for the wave, close steps) along the line.
     std::vector<double> stops{0, len};
-    const std::vector<double> corners =
-        kind == Sheeting::Tile
-            ? std::vector<double>{0,        1 / 16.0, 2 / 16.0,  3 / 16.0,  4 / 16.0,  5 / 16.0,  6 / 16.0,  7 / 16.0,
-                                  8 / 16.0, 9 / 16.0, 10 / 16.0, 11 / 16.0, 12 / 16.0, 13 / 16.0, 14 / 16.0, 15 / 16.0}
-            : std::vector<double>{0.15, 0.3, 0.55, 0.7};
+    std::vector<double> corners{0.15, 0.3, 0.55, 0.7};
+    if (kind == Sheeting::Tile) {
+        corners.clear();
+        for (int i = 0; i < 16; ++i)
+            corners.push_back(i / 16.0);
+    }
     for (double start = -phase; start < len; start += pitch)
         for (double c : corners)
             if (start + c * pitch > 0 && start + c * pitch < len)
