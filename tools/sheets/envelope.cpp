@@ -1,11 +1,13 @@
-// Edge details of the building envelope: eaves, ridge, verge, corner, base, the window
-// and gate trimmings. Each is a section through the members, the cladding sheets and,
-// on insulated buildings, the insulation and the inner lining.
+// Edge details of the building envelope: eaves, ridge, verge, corner and base (the
+// openings are in openings.cpp). Each is a section through the members, the cladding
+// sheets and, on insulated buildings, the insulation and the inner lining.
+#include "detail_sheet.h"
 #include "parts.h"
 #include "pictures.h"
 
 #include "model/profiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,42 +21,6 @@ constexpr double kPitch = 18.38;
 const double kTan = std::tan(kPitch * std::numbers::pi / 180);
 constexpr double kInsulation = 100; // mm of mineral wool
 
-struct Detail {
-    Paper &paper;
-    Area area;
-    View v;
-    std::vector<std::vector<std::string>> parts;
-    void part(const std::string &hu, const std::string &en, const std::string &size)
-    {
-        parts.push_back({std::to_string(parts.size()), paper.tr(hu, en), size});
-    }
-};
-
-Detail begin(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
-             const std::string &sub, double x0, double y0, double w, double h)
-{
-    TitleInfo info;
-    info.titleHu = hu;
-    info.titleEn = en;
-    info.subtitleHu = sub;
-    info.subtitleEn = sub;
-    const DetailPlacement at = startDetailSheet(paper, name, info, x0, y0, w, h);
-    Detail d{paper, at.area, at.view, {}};
-    d.parts.push_back({paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
-                       paper.tr("Szelvény / anyag", "Section / material")});
-    return d;
-}
-
-void end(Detail &d, bool insulated)
-{
-    const double x = d.area.bottomRight.x - 80, y = d.area.topLeft.y + 2;
-    double bottom = table(d.paper, {x, y}, {10, 40, 30}, d.parts, 5.2, 2.1) + 6;
-    bottom += d.paper.label({x, bottom}, insulated ? "Hőszigetelt kivitel" : "Hőszigetelés nélküli kivitel",
-                            insulated ? "Insulated building" : "Uninsulated building", 2.4, {}, true);
-    d.paper.label({x, bottom}, "Tömítések, szegélyek a gyártó előírása szerint.",
-                  "Seals and flashings to the maker's instructions.", 2.1);
-}
-
 Sheeting roofOf(const JointDesign &j) { return j.trapezoidRoof ? Sheeting::Trapezoid : Sheeting::Tile; }
 std::string roofText(const Paper &p, const JointDesign &j)
 {
@@ -62,18 +28,349 @@ std::string roofText(const Paper &p, const JointDesign &j)
                            : p.tr("Cserepeslemez fedés", "Tile-effect roof sheet");
 }
 
-// A wall seen in section: sheet on the outside of the member face x = face (outside to
-// the left when `outwardLeft`), insulation and lining inside on insulated buildings.
-void wall(Detail &d, double face, double y0, double y1, double depth, bool outwardLeft, bool insulated)
+std::string sheetName(const JointDesign &j) { return j.trapezoidRoof ? "Trapézlemez" : "Cserepeslemez"; }
+std::string sheetNameEn(const JointDesign &j) { return j.trapezoidRoof ? "Trapezoidal sheet" : "Tile-effect sheet"; }
+
+// ---- ridge ----
+
+// Section in the frame's plane at the apex: both rafters with the apex plate, a ridge
+// purlin each side, the roof sheets, the ridge flashing over the profile fillers,
+// insulation and lining under the rafters.
+void drawRidge(Paper &paper, const std::string &name, const Family &f, const std::string &ins)
 {
-    const double s = outwardLeft ? -1 : 1;
-    drawSheetAlong(d.paper, d.v, {face + s * 2, outwardLeft ? y1 : y0}, {face + s * 2, outwardLeft ? y0 : y1},
-                   Sheeting::Wall);
-    if (insulated) {
-        const double in = face - s * depth;
-        drawInsulation(d.paper, d.v, {in, outwardLeft ? y0 : y1}, {in, outwardLeft ? y1 : y0}, kInsulation);
-        d.paper.line(d.v.at(in - s * (kInsulation + 2), y0), d.v.at(in - s * (kInsulation + 2), y1), Weight::Medium);
+    const JointDesign &j = f.design;
+    const std::string rafterName =
+        !f.sizes.rafterProfile.empty() ? f.sizes.rafterProfile : "C" + std::to_string(j.wide ? 300 : j.frameDepth);
+    const ProfileDims raf = parseProfile(rafterName);
+    const ProfileDims purlin = parseProfile("C100-1.5");
+    const double h = raf.depth, hp = purlin.depth;
+    const double cosA = std::cos(kPitch * std::numbers::pi / 180), sinA = std::sin(kPitch * std::numbers::pi / 180);
+    const double drop = h / cosA, L = 800, dp = 150;
+    const double rib = ribHeight(roofOf(j));
+    const double k = hp + 1 + rib + 3; // the ridge flashing's distance above the rafters
+    const double bottom = -L * kTan - drop - 104 / cosA - 90;
+    const double top = k / cosA + 230;
+    Detail d = beginDetail(paper, name, "Gerinc csomópont", "Ridge detail",
+                           roofText(paper, j) + ", " + ins + ", " + rafterName, -875, bottom, 1750, top - bottom);
+    const auto slope = [&](double s) { return M{s * cosA, -sinA}; }; // down the slope, side s
+    const auto up = [&](double s) { return M{s * sinA, cosA}; };     // the roof's upward normal
+    const auto onTop = [&](double s, double along, double above) { return slope(s) * along + up(s) * above; };
+    const double lipIn = std::min(raf.flange1 / 3.0, h / 6) / cosA;
+    for (double s : {-1.0, 1.0}) {
+        // The rafter, cut plumb at the apex and broken off at the far end.
+        const M farTop{s * L, -L * kTan}, farBottom{s * L, -L * kTan - drop};
+        paper.fill({on(d, {0, 0}), on(d, farTop), on(d, farBottom), on(d, {0, -drop})}, kWhite);
+        paper.line(on(d, {0, 0}), on(d, farTop), Weight::Thick);
+        paper.line(on(d, {0, -drop}), on(d, farBottom), Weight::Thick);
+        paper.dashed(on(d, {0, -lipIn}), on(d, farTop + M{0, -lipIn}));
+        paper.dashed(on(d, {0, -drop + lipIn}), on(d, farBottom + M{0, lipIn}));
+        paper.axis(on(d, {0, -drop / 2}), on(d, M{s * (L + 30), -(L + 30) * kTan - drop / 2}));
+        drawBreakLine(paper, d.v, farTop + M{0, 40}, farBottom - M{0, 40});
+        // The ridge purlin, flanges down the slope, screwed to the rafter.
+        drawCSection(paper, d.v, onTop(s, dp, hp / 2), slope(s), purlin);
+        drawScrewSide(paper, d.v, onTop(s, dp + purlin.flange1 / 2.0, 10), onTop(s, dp + purlin.flange1 / 2.0, -18));
+        // The roof sheet from near the apex down past the break, its ribs seen along.
+        const M near = onTop(s, 60, hp + 1), far = onTop(s, L / cosA + 20, hp + 1);
+        drawSheetAlong(paper, d.v, s > 0 ? near : far, s > 0 ? far : near, roofOf(j));
+        drawScrewSide(paper, d.v, onTop(s, dp + purlin.flange1 / 2.0, hp + rib + 12),
+                      onTop(s, dp + purlin.flange1 / 2.0, hp - 14));
+        // Profile filler under the flashing, where the sheet ends.
+        drawFiller(paper, d.v,
+                   {onTop(s, 70, hp + 2), onTop(s, 130, hp + 2), onTop(s, 130, hp + rib), onTop(s, 70, hp + rib)});
+        drawScrewSide(paper, d.v, onTop(s, 100, k + 12), onTop(s, 100, hp + 4));
+        // Insulation under the rafter, cut plumb at the apex; the lining below.
+        if (j.insulated) {
+            const M a{0, -drop - 1}, b{s * L, -L * kTan - drop - 1};
+            drawInsulationBetween(paper, d.v, a, b, b - M{0, 100 / cosA}, a - M{0, 100 / cosA});
+        }
     }
+    if (j.insulated)
+        paper.polyline({on(d, {-L, -L * kTan - drop - 104 / cosA}), on(d, {0, -drop - 104 / cosA}),
+                        on(d, {L, -L * kTan - drop - 104 / cosA})},
+                       Weight::Medium);
+    paper.line(on(d, {0, -drop}), on(d, {0, 0}), Weight::Medium); // the rafters' joint
+    // The apex plate with the frame's fasteners (the same count as the apex joint sheet).
+    const double lp = h + 220;
+    drawPlate(paper, d.v,
+              {{-lp, -lp * kTan - 12},
+               {0, -12},
+               {lp, -lp * kTan - 12},
+               {lp, -lp * kTan - drop + 12},
+               {0, -drop - 110},
+               {-lp, -lp * kTan - drop + 12}});
+    const int count = f.sizes.g > 0 ? f.sizes.g : 8;
+    for (double s : {-1.0, 1.0}) {
+        const int n = s < 0 ? count / 2 : count - count / 2;
+        for (M m : fastenerGrid(M{s * 70, -70 * kTan - drop / 2}, M{s * (lp - 30), -(lp - 30) * kTan - drop / 2},
+                                h * 0.5, n, 2))
+            j.wide ? drawBolt(paper, d.v, m) : drawScrew(paper, d.v, m);
+    }
+    // The ridge flashing: over both sheets with a fold down onto the ribs at each end.
+    const double cap = 260;
+    drawFlashing(paper, d.v,
+                 {onTop(-1, cap, k - 18), onTop(-1, cap, k), {0, k / cosA}, onTop(1, cap, k), onTop(1, cap, k - 18)});
+    paper.axis(on(d, {0, -drop - 160}), on(d, {0, k / cosA + 60}));
+    // Dimensions: the ridge purlins' spacing, the flashing's width; the pitch both sides.
+    const double px = dp * cosA; // a purlin web's distance from the apex, level
+    const M wl = onTop(-1, dp, hp), wr = onTop(1, dp, hp);
+    const M cl = onTop(-1, cap, k), cr = onTop(1, cap, k);
+    dimLevel(d, cl, cr, k / cosA + 70, cr.x - cl.x);
+    dimLevel(d, wl, wr, k / cosA + 150, 2 * px);
+    for (double s : {-1.0, 1.0})
+        paper.text(on(d, onTop(s, 640, hp + rib + 70)), number(paper, kPitch, 2) + "°", 2.5,
+                   {HAlign::Centre, VAlign::Bottom}, false, -s * kPitch);
+    d.part("Szarufa", "Rafter", rafterName);
+    d.part("Gerincszelemen", "Ridge purlin", "C100-1.5");
+    d.part(sheetName(j), sheetNameEn(j), "0,5 mm");
+    d.part("Gerincelem", "Ridge flashing", "0,5 mm");
+    d.part("Profilkitöltő", "Profile filler", "PE");
+    d.part("Gerinc-csomólemez", "Apex plate", "S235, Zn");
+    d.part("Önfúró csavar", "Self-drilling screw", "4,8 × 25");
+    if (j.insulated)
+        d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+    const double row = top - 40;
+    mark(d, 1, {-560, -560 * kTan - drop / 2}, {-700, -560 * kTan - drop / 2 - 330});
+    mark(d, 2, onTop(-1, dp + 20, hp - 30), {-560, row});
+    mark(d, 3, onTop(-1, 520, hp + rib), {-700, row});
+    mark(d, 4, onTop(1, cap - 40, k), {560, row});
+    mark(d, 5, onTop(1, 100, hp + rib / 2), {420, row});
+    mark(d, 6, {-lp * 0.55, -lp * 0.55 * kTan - drop * 0.75}, {-420, -420 * kTan - drop - 330});
+    mark(d, 7, onTop(1, 100, k + 8), {700, row});
+    if (j.insulated)
+        mark(d, 8, {560, -560 * kTan - drop - 50 / cosA}, {700, -560 * kTan - drop - 300});
+    endDetail(d, j.insulated,
+              {{"A gerinc keretcsomópontját lásd a saját lapján.", "Frame apex joint: see its own sheet."},
+               {"Profilkitöltő a lemez minden bordájába.", "A filler in every rib of the sheet."}});
+}
+
+// ---- verge ----
+
+// Section across the verge at a purlin: the gable rafter cut across, the end-wall stud
+// below it on its angle, the purlin running in, the roof sheet across its ribs with the
+// verge flashing over the first rib and down the wall sheet.
+void drawVerge(Paper &paper, const std::string &name, const Family &f, const std::string &ins)
+{
+    const JointDesign &j = f.design;
+    const std::string rafterName =
+        f.rafterProfiles.empty() ? "C" + std::to_string(j.wide ? 300 : j.frameDepth) : *f.rafterProfiles.begin();
+    const ProfileDims raf = parseProfile(rafterName);
+    const std::string studName = j.wide ? "C150-1.5" : "C100-1.5";
+    const ProfileDims stud = parseProfile(studName), purlin = parseProfile("C100-1.5");
+    const double h = raf.depth, hs = stud.depth, hp = purlin.depth;
+    const Sheeting roof = roofOf(j);
+    const double rib = ribHeight(roof), pitch = ribPitch(roof);
+    const double bottom = -h - 560, right = 940;
+    Detail d = beginDetail(paper, name, "Oromszegély csomópont", "Verge detail",
+                           roofText(paper, j) + ", " + ins + ", " + rafterName + " / " + studName, -650, bottom - 60,
+                           1750, hp + rib + 230 - bottom);
+    // The gable rafter cut across, web in the wall's plane, and the stud under it.
+    drawCSection(paper, d.v, {0, -h / 2}, {1, 0}, raf);
+    drawMember(paper, d.v, {hs / 2, bottom}, {hs / 2, -h - 3}, hs, stud.flange1);
+    drawBreakLine(paper, d.v, {-60, bottom}, {hs + (j.insulated ? 160 : 60), bottom});
+    // The stud's angle under the rafter's flange: its face on the web, its leg screwed up.
+    drawPlate(paper, d.v, {{hs * 0.2, -h - 3}, {hs * 0.8, -h - 3}, {hs * 0.8, -h - 110}, {hs * 0.2, -h - 110}});
+    paper.line(on(d, {hs * 0.2, -h - 4}), on(d, {hs * 0.8, -h - 4}), Weight::Thick);
+    for (double y : {-h - 40, -h - 85})
+        drawScrew(paper, d.v, {hs / 2, y});
+    drawScrewSide(paper, d.v, {raf.flange1 / 2.0 + 20, -h - 16}, {raf.flange1 / 2.0 + 20, -h + 12});
+    // The purlin running in from the gable, screwed down to the rafter.
+    drawMember(paper, d.v, {12, hp / 2}, {right, hp / 2}, hp, purlin.flange1);
+    drawScrewSide(paper, d.v, {raf.flange1 / 2.0, 10}, {raf.flange1 / 2.0, -18});
+    drawBreakLine(paper, d.v, {right, -h - (j.insulated ? 130 : 20)}, {right, hp + rib + 40});
+    // Roof sheet across its ribs, a pan over the purlin's end.
+    const double edge = -30, firstPan = 190;
+    drawSheetAcross(paper, d.v, {edge, hp + 1}, {right, hp + 1}, roof, firstPan - edge);
+    const double crest = firstPan - pitch / 2; // the first rib's crest, left of that pan
+    for (double x = firstPan; x < right - 40; x += pitch)
+        drawScrewSide(paper, d.v, {x, hp + 12}, {x, hp - 16});
+    // Wall sheet outside the stud and the rafter, screwed to both.
+    drawSheetAlong(paper, d.v, {-1, bottom}, {-1, hp - 8}, Sheeting::Wall);
+    for (double y : {-h / 2, -h - 250})
+        drawScrewSide(paper, d.v, {-8, y}, {16, y});
+    // The verge flashing: folded onto the crest, over the sheet's edge, down past the wall
+    // sheet's top with a drip.
+    const double top = hp + 1 + rib + 3, leg = -36, low = -h - 130;
+    drawFlashing(paper, d.v, {{crest + 20, top - 14}, {crest + 20, top}, {leg, top}, {leg, low}, {leg - 16, low - 14}});
+    drawScrewSide(paper, d.v, {crest, top + 12}, {crest, hp - 16});
+    drawScrewSide(paper, d.v, {leg - 8, -h / 2 + 60}, {14, -h / 2 + 60});
+    // Insulation under the roof and inside the studs, the lining round the corner.
+    if (j.insulated) {
+        drawInsulationBetween(paper, d.v, {hs + 1, -h - 1}, {right, -h - 1}, {right, -h - 101}, {hs + 101, -h - 101});
+        drawInsulationBetween(paper, d.v, {hs + 1, bottom}, {hs + 1, -h - 1}, {hs + 101, -h - 101}, {hs + 101, bottom});
+        paper.polyline({on(d, {hs + 104, bottom}), on(d, {hs + 104, -h - 104}), on(d, {right, -h - 104})},
+                       Weight::Medium);
+    }
+    dim(d, {raf.flange1 + 0.0, 0}, {raf.flange1 + 0.0, -h}, 4, h);
+    dim(d, {0, bottom + 90}, {hs, bottom + 90}, 0, hs);
+    if (j.insulated)
+        dim(d, {hs, bottom + 90}, {hs + 100, bottom + 90}, 0, 100);
+    dim(d, {leg, top}, {0, top}, 4, -leg);
+    d.part("Oromfali szarufa", "Gable rafter", rafterName);
+    d.part("Oromfali falváz", "End-wall stud", studName);
+    d.part("Kapcsolószög", "Connecting angle", "t = 1,5 mm");
+    d.part("Szelemen", "Purlin", "C100-1.5");
+    d.part(sheetName(j), sheetNameEn(j), "0,5 mm");
+    d.part("Falburkolat", "Wall sheet", "0,5 mm");
+    d.part("Oromszegély", "Verge flashing", "0,5 mm");
+    d.part("Önfúró csavar", "Self-drilling screw", "4,8 × 25");
+    if (j.insulated)
+        d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+    // The balloons of the outer parts in a column left of the wall, top to bottom.
+    const double side = -420;
+    const std::vector<std::pair<int, M>> left{{7, {leg, top - 60}},
+                                              {1, {8, -h * 0.3}},
+                                              {3, {hs * 0.75, -h - 60}},
+                                              {6, {-1, -h - 200}},
+                                              {2, {hs * 0.3, bottom + 160}}};
+    const double y0 = top, y1 = bottom + 160;
+    for (size_t i = 0; i < left.size(); ++i)
+        mark(d, left[i].first, left[i].second, {side, y0 + (y1 - y0) * i / (left.size() - 1.0)});
+    mark(d, 4, {500, hp / 2}, {560, hp + rib + 180});
+    mark(d, 5, {crest + pitch, hp + 1 + rib}, {340, hp + rib + 180});
+    mark(d, 8, {firstPan + pitch, hp + 6}, {780, hp + rib + 180});
+    if (j.insulated)
+        mark(d, 9, {hs + 60, -h - 260}, {right - 120, -h - 320});
+    endDetail(d, j.insulated,
+              {{"Oromszegély átfedése 100 mm, csavarosztás 333 mm.", "Verge flashing laps 100 mm, screws at 333 mm."}});
+}
+
+// ---- corner ----
+
+// Plan of the corner: the gable frame's column with the side wall and the gable wall
+// meeting at it, the first end-wall stud, the sheets and the corner flashing outside.
+void drawCorner(Paper &paper, const std::string &name, const Family &f, const std::string &frameName,
+                const std::string &ins)
+{
+    const JointDesign &j = f.design;
+    const ProfileDims col =
+        parseProfile(frameName.size() > 1 ? frameName : "C" + std::to_string(j.frameDepth) + "-2.0");
+    const std::string studName = j.wide ? "C150-1.5" : "C100-1.5";
+    const ProfileDims stud = parseProfile(studName);
+    const double h = col.depth, b = col.flange1, hs = stud.depth, bs = stud.flange1, reach = 1000;
+    const double pitch = ribPitch(Sheeting::Wall);
+    Detail d = beginDetail(paper, name, "Sarok csomópont (alaprajz)", "Corner detail (plan)",
+                           frameName + " / " + studName + ", " + ins, -600, -300, 1750, 1280);
+    drawCSection(paper, d.v, {0, h / 2}, {1, 0}, col);
+    // The first end-wall stud, placed so that a pan of the gable sheet lies on its flange.
+    double ys = h / 2 + 4 * pitch - bs / 2;
+    while (ys < h + 230)
+        ys += pitch;
+    drawCSection(paper, d.v, {hs / 2, ys}, {0, 1}, stud);
+    // Sheets: the side wall's along y = 0, the gable's along x = 0, ribs outward.
+    drawSheetAcross(paper, d.v, {reach, -1}, {10, -1}, Sheeting::Wall, reach - b / 2);
+    drawSheetAcross(paper, d.v, {-1, 10}, {-1, reach}, Sheeting::Wall, h / 2 - 10);
+    drawBreakLine(paper, d.v, {reach, -60}, {reach, j.insulated ? h + 140 : h + 40});
+    drawBreakLine(paper, d.v, {-60, reach}, {j.insulated ? hs + 140 : hs + 40, reach});
+    drawScrewSide(paper, d.v, {b / 2, -6}, {b / 2, 16});
+    drawScrewSide(paper, d.v, {-6, h / 2}, {16, h / 2});
+    drawScrewSide(paper, d.v, {-6, ys + bs / 2}, {16, ys + bs / 2});
+    // Corner flashing over both sheets' ribs, hemmed at its edges, riveted to a crest each way.
+    const double out = -24, legLen = 260;
+    drawFlashing(paper, d.v,
+                 {{legLen - 12, out + 5}, {legLen, out}, {out, out}, {out, legLen}, {out + 5, legLen - 12}});
+    const double crestX = b / 2 + pitch / 2;
+    const double crestY = h / 2 - pitch / 2 > 40 ? h / 2 - pitch / 2 : h / 2 + pitch / 2;
+    if (crestX < legLen - 15)
+        drawScrewSide(paper, d.v, {crestX, out - 8}, {crestX, -10});
+    if (crestY < legLen - 15)
+        drawScrewSide(paper, d.v, {out - 8, crestY}, {-10, crestY});
+    // Insulation inside the members, the lining at the inner corner.
+    if (j.insulated) {
+        drawInsulationBetween(paper, d.v, {hs + 1, reach}, {hs + 1, h + 1}, {hs + 101, h + 1}, {hs + 101, reach});
+        drawInsulationBetween(paper, d.v, {hs + 101, h + 1}, {reach, h + 1}, {reach, h + 101}, {hs + 101, h + 101});
+        paper.polyline({on(d, {hs + 104, reach}), on(d, {hs + 104, h + 104}), on(d, {reach, h + 104})}, Weight::Medium);
+    }
+    dim(d, {b, h}, {b, 0}, 6, h);
+    dimLevel(d, {0, reach - 180}, {hs, reach - 180}, reach - 110, hs);
+    if (j.insulated)
+        dimLevel(d, {hs, reach - 180}, {hs + 100, reach - 180}, reach - 110, 100);
+    d.part("Sarokoszlop", "Corner column", frameName);
+    d.part("Oromfali falváz", "End-wall stud", studName);
+    d.part("Falburkolat", "Wall sheet", "0,5 mm");
+    d.part("Sarokszegély", "Corner flashing", "0,5 mm");
+    d.part("Önfúró csavar", "Self-drilling screw", "4,8 × 20");
+    if (j.insulated)
+        d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+    mark(d, 1, {b * 0.6, h * 0.7}, {-380, h * 0.7});
+    mark(d, 2, {hs * 0.6, ys}, {-380, ys});
+    mark(d, 3, {420, -14}, {420, -220});
+    mark(d, 4, {legLen * 0.6, out}, {180, -220});
+    mark(d, 5, {b / 2, -6}, {-160, -220});
+    if (j.insulated)
+        mark(d, 6, {600, h + 50}, {700, h + 300});
+    endDetail(d, j.insulated, {{"Sarokszegély átfedése 100 mm.", "Corner flashing laps 100 mm."}});
+}
+
+// ---- base ----
+
+// Section across the wall's foot at 1:5: the slab, the base track on its sealing strip
+// with an anchor, the stud (or column) standing in it, the base flashing with its drip
+// behind the wall sheet, insulation and lining inside.
+void drawBase(Paper &paper, const std::string &name, const JointDesign &j, const ProfileDims &member,
+              const std::string &memberName, bool endWall, const std::string &ins)
+{
+    const double h = member.depth, t = 1.5, seal = 6, flange = 50;
+    const std::string trackName = "U" + std::to_string(static_cast<int>(h)) + "-1.5";
+    const std::string anchor = j.wide ? "M12 × 120" : "M10 × 100";
+    const double top = 350, right = 430, slab = -230;
+    Detail d = beginDetail(paper, name, "Lábazat csomópont", "Base detail", memberName + ", " + ins, -405, slab - 30,
+                           875, top + 30 - slab + 30);
+    drawConcrete(paper, d.v, {{-10, 0}, {right, 0}, {right, slab}, {-10, slab}});
+    drawBreakLine(paper, d.v, {right, 30}, {right, slab - 20});
+    drawBreakLine(paper, d.v, {-40, slab}, {right + 20, slab});
+    // Sealing strip, track, the member standing in it and the anchor through the web.
+    drawFiller(paper, d.v, {{-t, 0}, {h + t, 0}, {h + t, seal}, {-t, seal}});
+    drawUSection(paper, d.v, {h / 2, seal}, {0, 1}, h + 2 * t, flange, t);
+    paper.fill({on(d, {0, seal + t}), on(d, {h, seal + t}), on(d, {h, top}), on(d, {0, top})}, kWhite);
+    paper.line(on(d, {0, seal + t}), on(d, {0, top}), Weight::Thick);
+    paper.line(on(d, {h, seal + t}), on(d, {h, top}), Weight::Thick);
+    paper.line(on(d, {0, seal + t}), on(d, {h, seal + t}), Weight::Thick);
+    const double lip = std::min(member.flange1 / 3.0, h / 6);
+    paper.dashed(on(d, {lip, seal + t}), on(d, {lip, top}));
+    paper.dashed(on(d, {h - lip, seal + t}), on(d, {h - lip, top}));
+    paper.axis(on(d, {h / 2, seal + t + 30}), on(d, {h / 2, top}));
+    drawAnchorSide(paper, d.v, {h / 2, seal + t}, j.wide ? 120 : 100);
+    for (double x : {-t - 10.0, h + t + 10})
+        drawScrewSide(paper, d.v, {x, seal + 30}, {x < 0 ? 16 : h - 16, seal + 30});
+    // The base flashing: up behind the wall sheet, out over the slab's edge, a drip.
+    const double behind = -t - 2, sheetX = -t - 5, sheetFoot = 45;
+    drawFlashing(paper, d.v, {{behind, 150}, {behind, 25}, {-45, 0}, {-45, -45}, {-55, -55}});
+    drawScrewSide(paper, d.v, {behind - 8, 120}, {16, 120});
+    drawSheetAlong(paper, d.v, {sheetX, sheetFoot}, {sheetX, top}, Sheeting::Wall);
+    drawScrewSide(paper, d.v, {sheetX - 8, 250}, {16, 250});
+    drawBreakLine(paper, d.v, {-60, top}, {h + (j.insulated ? 150 : 40), top});
+    if (j.insulated) {
+        drawInsulationBetween(paper, d.v, {h + 1, 0}, {h + 1, top}, {h + 101, top}, {h + 101, 0});
+        paper.rect(on(d, {h + 103, 10}), on(d, {h + 115.5, top}), Weight::Thin, Colour{246, 246, 246});
+    }
+    dim(d, {0, top - 75}, {h, top - 75}, 3, h);
+    if (j.insulated)
+        dim(d, {h, top - 75}, {h + 100, top - 75}, 3, 100);
+    dim(d, {sheetX - 20, 0}, {sheetX - 20, sheetFoot}, 6, sheetFoot);
+    d.part(endWall ? "Oromfali falváz" : "Oszlop", endWall ? "End-wall stud" : "Column", memberName);
+    d.part("Alsó sín", "Base track", trackName);
+    d.part("Horgonycsavar", "Anchor bolt", anchor);
+    d.part("Alátét tömítőszalag", "Sill sealing strip", "PE 6 mm");
+    d.part("Falburkolat", "Wall sheet", "0,5 mm");
+    d.part("Lábazati szegély", "Base flashing", "0,5 mm");
+    d.part("Önfúró csavar", "Self-drilling screw", "4,8 × 20");
+    d.part("Alaplemez", "Slab", paper.tr("vasbeton", "reinforced concrete"));
+    if (j.insulated)
+        d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
+    const double side = -300;
+    mark(d, 1, {h * 0.3, 320}, {side, 320});
+    mark(d, 2, {h * 0.8, seal + t + 2}, {h * 0.8 + 60, -110});
+    mark(d, 3, {h / 2 + 3, -40}, {h / 2 + 150, -190});
+    mark(d, 4, {h * 0.15, seal / 2}, {side + 120, -150});
+    mark(d, 5, {sheetX - 20, 190}, {side, 190});
+    mark(d, 6, {-45, -20}, {side, -20});
+    mark(d, 7, {sheetX - 8, 250}, {side, 245});
+    mark(d, 8, {h + 60, -150}, {side, -180});
+    if (j.insulated)
+        mark(d, 9, {h + 60, 200}, {right - 40, 200});
+    endDetail(
+        d, j.insulated,
+        {{"Horgonyok 600 mm-enként, a sín végeitől 150 mm-re.", "Anchors at 600 mm, 150 mm from the track's ends."}});
 }
 
 } // namespace
@@ -103,10 +400,11 @@ void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const
         const double cosA = std::cos(kPitch * std::numbers::pi / 180);
         const double drop = h / cosA; // the rafter's depth measured plumb
         const M tipTop = u * (-o / cosA), farTop = u * (1250 / cosA);
-        Detail d = begin(paper, name, "Eresz csomópont", "Eaves detail",
-                         roofText(paper, j) + ", " + ins +
-                             (o > 0 ? ", " + paper.tr("eresz", "overhang") + " " + std::to_string(int(o)) + " mm" : ""),
-                         -o - 350, -1000, o + 1700, 1000 + 1250 * kTan + 350);
+        Detail d =
+            beginDetail(paper, name, "Eresz csomópont", "Eaves detail",
+                        roofText(paper, j) + ", " + ins +
+                            (o > 0 ? ", " + paper.tr("eresz", "overhang") + " " + std::to_string(int(o)) + " mm" : ""),
+                        -o - 350, -1000, o + 1700, 1000 + 1250 * kTan + 350);
         // Column up to the rafter's underside, then the rafter over it.
         paper.polygon({d.v.at(0, -1000), d.v.at(h, -1000), d.v.at(h, h * kTan - drop), d.v.at(0, -drop)}, Weight::Thick,
                       kWhite);
@@ -187,244 +485,27 @@ void drawEnvelopeDetail(Paper &paper, int button, const std::string &name, const
         mark(7, sheetFrom - n * 60, d.v.at(-o - 180, -o * kTan + 220));
         if (j.insulated)
             mark(8, {h + 50, -800}, {d.v.at(h + 400, 0).x, d.v.at(0, -800).y});
-        end(d, j.insulated);
+        endDetail(d, j.insulated);
         return;
     }
-    case kJointApex: {
-        Detail d = begin(paper, name, "Gerinc csomópont", "Ridge detail", roofText(paper, j) + ", " + ins, -1100, -500,
-                         2200, 900);
-        for (double side : {-1.0, 1.0}) {
-            const M a{side * 1050, -1050 * kTan}, b{0, 0};
-            drawMember(paper, d.v, a + M{0, -h / 2}, b + M{0, -h / 2}, h, member.flange1);
-            drawSheetAlong(paper, d.v, side < 0 ? a + M{0, 110} : b + M{0, 110},
-                           side < 0 ? b + M{0, 110} : a + M{0, 110}, roofOf(j));
-            drawCSection(paper, d.v, M{side * 200, -200 * kTan + 2}, {0, 1}, parseProfile("C100-1.5"));
-            if (j.insulated)
-                drawInsulation(paper, d.v, side < 0 ? a + M{0, -h - 2} : M{0, -h - 2},
-                               side < 0 ? M{0, -h - 2} : a + M{0, -h - 2}, -kInsulation);
-        }
-        drawFlashing(paper, d.v,
-                     {{-450, 150 - 450 * kTan},
-                      {-380, 150 - 380 * kTan + 40},
-                      {0, 240},
-                      {380, 150 - 380 * kTan + 40},
-                      {450, 150 - 450 * kTan}});
-        d.part("Szarufa", "Rafter", memberName);
-        d.part("Gerincszelemen", "Ridge purlin", "C100-1.5");
-        d.part("Gerincelem", "Ridge flashing", "0,5 mm");
-        d.part("Profilkitöltő tömítés", "Profile filler", "PE");
-        end(d, j.insulated);
+    case kJointApex:
+        drawRidge(paper, name, f, ins);
         return;
-    }
-    case kJointGable: {
-        Detail d = begin(paper, name, "Oromszegély csomópont", "Verge detail", roofText(paper, j) + ", " + ins, -500,
-                         -900, 1400, 1300);
-        drawMember(paper, d.v, {stud.depth / 2.0, -900}, {stud.depth / 2.0, -10}, stud.depth, stud.flange1);
-        drawCSection(paper, d.v, {0, 0}, {1, 0}, frame);
-        for (double x : {300.0, 750.0})
-            drawCSection(paper, d.v, {x, frame.depth / 2.0 + 2}, {0, 1}, parseProfile("C100-1.5"));
-        drawSheetAcross(paper, d.v, {-60, frame.depth / 2.0 + 110}, {900, frame.depth / 2.0 + 110}, roofOf(j));
-        wall(d, -2, -900, frame.depth / 2.0, stud.depth, true, j.insulated);
-        drawFlashing(paper, d.v,
-                     {{-20, frame.depth / 2.0 + 190},
-                      {-90, frame.depth / 2.0 + 190},
-                      {-90, frame.depth / 2.0 - 60},
-                      {-60, frame.depth / 2.0 - 90}});
-        d.part("Oromfali keret", "Gable frame", frameName);
-        d.part("Falváz", "End-wall stud", j.wide ? "C150-1.5" : "C100-1.5");
-        d.part("Szelemen", "Purlin", "C100-1.5");
-        d.part("Oromszegély", "Verge flashing", "0,5 mm");
-        end(d, j.insulated);
+    case kJointGable:
+        drawVerge(paper, name, f, ins);
         return;
-    }
-    case kJointCorner: {
-        Detail d = begin(paper, name, "Sarok csomópont (alaprajz)", "Corner detail (plan)", frameName + ", " + ins,
-                         -300, -300, 1300, 1300);
-        drawCSection(paper, d.v, {frame.depth / 2.0, 0}, {0, 1}, frame);
-        drawCSection(paper, d.v, {0, 500}, {1, 0}, stud);
-        drawSheetAcross(paper, d.v, {-4, 950}, {-4, -4}, Sheeting::Wall);
-        drawSheetAcross(paper, d.v, {-4, -4}, {950, -4}, Sheeting::Wall);
-        if (j.insulated) {
-            drawInsulation(paper, d.v, {frame.depth + 2.0, 900}, {frame.depth + 2.0, frame.flange1 + 2.0}, kInsulation);
-            drawInsulation(paper, d.v, {frame.depth + 2.0, frame.flange1 + 2.0}, {900, frame.flange1 + 2.0},
-                           -kInsulation);
-        }
-        drawFlashing(paper, d.v, {{-40, 200}, {-40, -40}, {200, -40}});
-        d.part("Sarokoszlop", "Corner column", frameName);
-        d.part("Oromfali falváz", "End-wall stud", j.wide ? "C150-1.5" : "C100-1.5");
-        d.part("Falburkolat", "Wall sheet", paper.tr("trapézlemez", "trapezoidal"));
-        d.part("Sarokszegély", "Corner flashing", "0,5 mm");
-        end(d, j.insulated);
+    case kJointCorner:
+        drawCorner(paper, name, f, frameName, ins);
         return;
-    }
     case kJointBase:
-    case kJointBaseSecond: {
-        Detail d =
-            begin(paper, name, "Lábazat csomópont", "Base detail", memberName + ", " + ins, -500, -500, 1300, 1300);
-        drawConcrete(paper, d.v, {{-150, 0}, {700, 0}, {700, -450}, {-150, -450}});
-        drawMember(paper, d.v, {h / 2, 10}, {h / 2, 750}, h, member.flange1);
-        wall(d, -2, 60, 750, h, true, j.insulated);
-        drawFlashing(paper, d.v, {{-2, 90}, {-40, 90}, {-70, 40}, {-150, 40}});
-        dimension(paper, d.v.at(-150, 0), d.v.at(-150, 60), 8, "60");
-        d.part(endWall ? "Oromfali falváz" : "Oszlop", endWall ? "End-wall stud" : "Column", memberName);
-        d.part("Lábazati szegély", "Base flashing", "0,5 mm");
-        d.part("Alaplemez", "Slab", paper.tr("vasbeton", "reinforced concrete"));
-        end(d, j.insulated);
+    case kJointBaseSecond:
+        drawBase(paper, name, j, member, memberName, endWall, ins);
         return;
-    }
     default:
         break;
     }
 
-    // Openings: windows (single and twin), other openings and gates, in vertical or
-    // horizontal section.
-    const bool gate = button == kJointGateVertical || button == kJointGateHorizontal ||
-                      button == kJointWideGateVertical || button == kJointWideGateHorizontal;
-    const bool big = button == kJointWideGateVertical || button == kJointWideGateHorizontal;
-    const bool vertical = name.find("-V") != std::string::npos || name.find("AF") != std::string::npos;
-    const bool twin = button == kJointTwinWindow || button == kJointTwinWindowSecond;
-    const int trimmer = (name.find("2.wmf") != std::string::npos && gate) || j.wide ? 250 : 200;
-    const ProfileDims trim = parseProfile("C" + std::to_string(trimmer) + "-2.0");
-    const std::string whatHu = gate                     ? (big ? "Kapu 5 m" : "Kapu 5 m alatt")
-                               : twin                   ? "Ikerablak"
-                               : name.find("NYIL") == 0 ? "Nyílás"
-                                                        : "Ablak";
-    const std::string whatEn = gate                     ? (big ? "Gate 5 m" : "Gate below 5 m")
-                               : twin                   ? "Twin window"
-                               : name.find("NYIL") == 0 ? "Opening"
-                                                        : "Window";
-    const std::string cutHu = vertical ? "függőleges metszet" : "vízszintes metszet";
-    const std::string cutEn = vertical ? "vertical section" : "horizontal section";
-    // The wall's depth: the studs (or frame columns) the opening sits in.
-    const double wd = h;
-    const double trimDepth = trim.depth;
-    Detail d = vertical ? begin(paper, name, whatHu + " – " + cutHu, whatEn + " – " + cutEn,
-                                ins + ", " + paper.tr("kiváltó", "trimmer") + " C" + std::to_string(trimmer), -350,
-                                -700, wd + 800, trimDepth + 1300)
-                        : begin(paper, name, whatHu + " – " + cutHu, whatEn + " – " + cutEn,
-                                ins + ", " + paper.tr("kiváltó", "trimmer") + " C" + std::to_string(trimmer), -600,
-                                -700, 1500, 1500);
-    if (vertical) {
-        // A section through the wall across the opening, its height broken out: the head
-        // with the trimmer (doubled for the large gates) above, the sill (windows) or the
-        // floor (gates) below. Outside is to the left.
-        const double head = 250, sill = -250;
-        const std::string trackName = "C" + std::to_string(static_cast<int>(wd)) + "-1.5";
-        const ProfileDims track = parseProfile(trackName);
-        const int beams = big ? 2 : 1;
-        for (int i = 0; i < beams; ++i)
-            drawCSection(paper, d.v, {i == 0 ? 0.0 : wd, head + trimDepth / 2}, i == 0 ? M{1, 0} : M{-1, 0}, trim);
-        // The wall above the head and below the sill: sheet outside, insulation and
-        // lining inside.
-        const double top = head + trimDepth + 300;
-        drawSheetAlong(paper, d.v, {-2, head + 40}, {-2, top}, Sheeting::Wall);
-        if (j.insulated) {
-            drawInsulation(paper, d.v, {wd + 2, head}, {wd + 2, top}, -kInsulation);
-            paper.polyline(
-                {d.v.at(wd + kInsulation + 6, top), d.v.at(wd + kInsulation + 6, head - 6), d.v.at(90, head - 6)},
-                Weight::Medium);
-        }
-        // Head flashing over the frame, tucked under the wall sheet.
-        drawFlashing(paper, d.v, {{-2, head + 60}, {-45, head - 2}, {-45, head - 22}});
-        // Window or gate frame below the trimmer, glazing or leaf down to the break.
-        const double frameDepth = gate ? 60 : 70, frameLeft = 10;
-        const auto frame = [&](double y0, double y1) {
-            paper.rect(d.v.at(frameLeft, y0), d.v.at(frameLeft + frameDepth, y1), Weight::Medium,
-                       Colour{245, 245, 245});
-        };
-        frame(head - 60, head - 2);
-        const double glassA = frameLeft + frameDepth * 0.35, glassB = frameLeft + frameDepth * 0.65;
-        for (double gx :
-             gate ? std::vector<double>{frameLeft + 15, frameLeft + 45} : std::vector<double>{glassA, glassB})
-            paper.line(d.v.at(gx, head - 60), d.v.at(gx, 120), Weight::Thin);
-        if (!gate) {
-            frame(sill + 2, sill + 60);
-            for (double gx : {glassA, glassB})
-                paper.line(d.v.at(gx, sill + 60), d.v.at(gx, -120), Weight::Thin);
-            // Sill member, outside sill flashing with its drip, inside sill board.
-            drawCSection(paper, d.v, {wd / 2, sill}, {0, -1}, track);
-            drawFlashing(paper, d.v, {{frameLeft, sill + 8}, {-70, sill - 25}, {-70, sill - 45}});
-            paper.rect(d.v.at(wd, sill), d.v.at(wd + kInsulation + 60, sill - 20), Weight::Medium,
-                       Colour{235, 235, 235});
-            const double bottom = -650;
-            drawSheetAlong(paper, d.v, {-2, bottom}, {-2, sill - 30}, Sheeting::Wall);
-            if (j.insulated) {
-                drawInsulation(paper, d.v, {wd + 2, bottom}, {wd + 2, sill - 22}, -kInsulation);
-                paper.line(d.v.at(wd + kInsulation + 6, bottom), d.v.at(wd + kInsulation + 6, sill - 22),
-                           Weight::Medium);
-            }
-        } else {
-            // The gate runs down to the floor slab with its seal.
-            drawConcrete(paper, d.v,
-                         {{-300, sill - 200}, {wd + 350, sill - 200}, {wd + 350, sill - 400}, {-300, sill - 400}});
-            paper.rect(d.v.at(frameLeft, sill - 200), d.v.at(frameLeft + frameDepth, sill - 160), Weight::Medium,
-                       Colour{245, 245, 245});
-            for (double gx : {frameLeft + 15, frameLeft + 45})
-                paper.line(d.v.at(gx, sill - 160), d.v.at(gx, -120), Weight::Thin);
-        }
-        // The break across the opening's height.
-        for (double y : {120.0, -120.0}) {
-            std::vector<P> zig;
-            for (int i = 0; i <= 8; ++i)
-                zig.push_back(d.v.at(-80 + (wd + 240) * i / 8.0, y + (i % 2 ? 12.0 : -12.0)));
-            paper.polyline(zig, Weight::Fine);
-        }
-        dimension(paper, d.v.at(wd + 220, head), d.v.at(wd + 220, head + trimDepth), -4, std::to_string(trimmer));
-        const auto mark = [&](int k, M at, M centre) {
-            balloon(paper, d.v.at(centre.x, centre.y), k, d.v.at(at.x, at.y));
-        };
-        const double side = -260;
-        mark(1, {wd * 0.5, head + trimDepth * 0.5}, {wd + 330, head + trimDepth + 250});
-        mark(2, {frameLeft + frameDepth / 2, head - 30}, {wd + 330, head - 120});
-        mark(3, {-30, head + 20}, {side, head + 80});
-        mark(4, {-12, top - 150}, {side, top - 150});
-        if (!gate) {
-            mark(5, {wd / 2, sill - 15}, {wd + 330, sill - 150});
-            mark(6, {-40, sill - 14}, {side, sill - 60});
-        }
-        if (j.insulated)
-            mark(gate ? 5 : 7, {wd + 50, top - 200}, {wd + 330, top - 100});
-        d.part(big ? "Kiváltó gerenda, kettőzött" : "Kiváltó gerenda", big ? "Trimmer beam, doubled" : "Trimmer beam",
-               "C" + std::to_string(trimmer) + "-2.0");
-        d.part(gate ? "Kapu tok" : "Ablak tok", gate ? "Gate frame" : "Window frame",
-               paper.tr("gyártó szerint", "per maker"));
-        d.part("Szemöldök szegély", "Head flashing", "0,5 mm");
-        d.part("Falburkolat", "Wall sheet", "0,5 mm");
-        if (!gate) {
-            d.part("Parapet elem", "Sill member", trackName);
-            d.part("Külső könyöklő", "Outer sill flashing", "0,5 mm");
-        }
-        if (j.insulated)
-            d.part("Hőszigetelés, belső burkolat", "Insulation, lining", "100 mm");
-        end(d, j.insulated);
-        return;
-    } else {
-        // Jamb in plan: the doubled column (or, between twin windows, the mullion pair).
-        const double x = 0;
-        drawCSection(paper, d.v, {x, 0}, {0, 1}, member);
-        drawCSection(paper, d.v, {x + member.depth + 4.0, 0}, {0, 1}, member);
-        if (gate)
-            drawCSection(paper, d.v, {x + 2 * member.depth + 8.0, 0}, {0, 1}, parseProfile("C150-1.5"));
-        drawSheetAcross(paper, d.v, {-600, -4}, {x, -4}, Sheeting::Wall);
-        if (twin)
-            drawSheetAcross(paper, d.v, {x + 2 * member.depth + 4.0, -4}, {x + 2 * member.depth + 200.0, -4},
-                            Sheeting::Wall);
-        if (j.insulated)
-            drawInsulation(paper, d.v, {-600, member.flange1 + 2.0}, {x - 2, member.flange1 + 2.0}, -kInsulation);
-        const double open = x + (gate ? 3 : 2) * member.depth + 10;
-        paper.rect(d.v.at(open, 10), d.v.at(open + 70, 80), Weight::Medium, Colour{245, 245, 245});
-        if (twin)
-            paper.rect(d.v.at(x - 80, 10), d.v.at(x - 10, 80), Weight::Medium, Colour{245, 245, 245});
-        drawFlashing(paper, d.v, {{open + 90, -40}, {open, -40}, {open, 0}});
-    }
-    d.part(vertical ? "Kiváltó gerenda" : "Kettőzött oszlop", vertical ? "Trimmer beam" : "Doubled column",
-           vertical ? "C" + std::to_string(trimmer) + "-2.0" : memberName);
-    if (gate && !vertical)
-        d.part("Kiváltó oszlop", "Trimmer column", "C150-1.5");
-    d.part(gate ? "Kapu tok" : "Ablak tok", gate ? "Gate frame" : "Window frame",
-           paper.tr("gyártó szerint", "per maker"));
-    d.part("Nyíláskeret szegély", "Opening trim flashing", "0,5 mm");
-    end(d, j.insulated);
+    drawOpeningDetail(paper, button, name, j, member, memberName, ins);
 }
 
 } // namespace zwp::sheets

@@ -126,16 +126,84 @@ std::vector<M> fastenerGrid(M a, M b, double width, int count, int columns)
     return out;
 }
 
-void drawSheetAcross(Paper &paper, const View &v, M a, M b, Sheeting kind)
+void drawScrewSide(Paper &paper, const View &v, M head, M tip)
 {
-    // Trapezoid: 35 mm ribs every 200 mm; tile effect: a low wave; wall sheet: 20 mm ribs.
-    const double pitch = kind == Sheeting::Trapezoid ? 200 : kind == Sheeting::Tile ? 185 : 125;
-    const double rib = kind == Sheeting::Trapezoid ? 35 : kind == Sheeting::Tile ? 30 : 20;
+    const M u = unitOf(tip - head), w = leftOf(tip - head);
+    const double half = std::max(6.0, v.n * 0.55); // never narrower than 1.1 mm on paper
+    const double hex = std::max(5.0, v.n * 0.35);
+    paper.polygon(onPaper(v, {head - w * half, head + w * half, head + w * half - u * hex, head - w * half - u * hex}),
+                  Weight::Fine, kBlack);
+    paper.line(at(v, head), at(v, tip), Weight::Medium);
+}
+
+void drawAnchorSide(Paper &paper, const View &v, M top, double length)
+{
+    const double r = 6, washer = 20, nut = 10;
+    paper.rect(at(v, top + M{-washer, 0}), at(v, top + M{washer, 4}), Weight::Fine, kWhite);
+    paper.rect(at(v, top + M{-nut, 4}), at(v, top + M{nut, 14}), Weight::Thin, kPlateGrey);
+    paper.rect(at(v, top + M{-r, 14 + r}), at(v, top + M{r, -length}), Weight::Thin, kWhite);
+    paper.axis(at(v, top + M{0, 30 + r}), at(v, top + M{0, -length - 20}));
+}
+
+void drawUSection(Paper &paper, const View &v, M origin, M facing, double depth, double flange, double thickness)
+{
+    const M u = unitOf(facing), w = leftOf(facing);
+    const double h = depth / 2, b = flange, t = std::max(thickness, 1.0);
+    const std::vector<std::pair<double, double>> shape = {{0, -h},    {b, -h},    {b, -h + t}, {t, -h + t},
+                                                          {t, h - t}, {b, h - t}, {b, h},      {0, h}};
+    std::vector<P> out;
+    for (auto [s, r] : shape)
+        out.push_back(at(v, origin + u * s + w * r));
+    paper.polygon(out, Weight::Fine, kBlack);
+}
+
+void drawBreakLine(Paper &paper, const View &v, M a, M b)
+{
+    const M u = unitOf(b - a), w = leftOf(b - a);
+    // About 2.5 mm of zigzag on the paper, the line running 1.5 mm past the part.
+    const double len = std::hypot(b.x - a.x, b.y - a.y), z = std::min(len / 8, 1.2 * v.n);
+    const M mid = a + u * (len / 2);
+    paper.polyline(onPaper(v, {a - u * (1.5 * v.n), mid - u * z, mid - u * (z / 3) + w * (2 * z),
+                               mid + u * (z / 3) - w * (2 * z), mid + u * z, b + u * (1.5 * v.n)}),
+                   Weight::Fine);
+}
+
+void drawFiller(Paper &paper, const View &v, const std::vector<M> &outline)
+{
+    const std::vector<P> p = onPaper(v, outline);
+    paper.polygon(p, Weight::Fine, Colour{238, 238, 238});
+    paper.hatch(p, 0.8, 45);
+    paper.hatch(p, 0.8, -45);
+}
+
+// Trapezoid: 35 mm ribs every 200 mm; tile effect: a low wave; wall sheet: 20 mm ribs.
+double ribPitch(Sheeting kind) { return kind == Sheeting::Trapezoid ? 200 : kind == Sheeting::Tile ? 185 : 125; }
+double ribHeight(Sheeting kind) { return kind == Sheeting::Trapezoid ? 35 : kind == Sheeting::Tile ? 30 : 20; }
+
+void drawSheetAcross(Paper &paper, const View &v, M a, M b, Sheeting kind, double panAt)
+{
+    const double pitch = ribPitch(kind), rib = ribHeight(kind);
     const M u = unitOf(b - a), w = leftOf(b - a);
     const double len = std::hypot(b.x - a.x, b.y - a.y);
+    // Where in the pitch a pan's middle lies: the wave's trough, the trapezoid's flat.
+    const double panMiddle = kind == Sheeting::Tile ? 0 : 0.925 * pitch;
+    const double phase = panAt < 0 ? 0 : std::fmod(std::fmod(panMiddle - panAt, pitch) + pitch, pitch);
+    // The profile's corners (or, for the wave, close steps) along the line.
+    std::vector<double> stops{0, len};
+    std::vector<double> corners{0.15, 0.3, 0.55, 0.7};
+    if (kind == Sheeting::Tile) {
+        corners.clear();
+        for (int i = 0; i < 16; ++i)
+            corners.push_back(i / 16.0);
+    }
+    for (double start = -phase; start < len; start += pitch)
+        for (double c : corners)
+            if (start + c * pitch > 0 && start + c * pitch < len)
+                stops.push_back(start + c * pitch);
+    std::sort(stops.begin(), stops.end());
     std::vector<M> pts;
-    for (double s = 0; s <= len + 1e-6; s += pitch / 8) {
-        const double f = std::fmod(s, pitch) / pitch;
+    for (double s : stops) {
+        const double f = std::fmod(s + phase, pitch) / pitch;
         double h;
         if (kind == Sheeting::Tile)
             h = rib * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * f));
@@ -173,14 +241,22 @@ void drawSheetAlong(Paper &paper, const View &v, M a, M b, Sheeting kind)
 
 void drawInsulation(Paper &paper, const View &v, M a, M b, double thickness)
 {
-    const M u = unitOf(b - a), w = leftOf(b - a) * thickness;
-    paper.polygon(onPaper(v, {a, b, b + w, a + w}), Weight::Fine, Colour{250, 250, 250});
+    const M w = leftOf(b - a) * thickness;
+    drawInsulationBetween(paper, v, a, b, b + w, a + w);
+}
+
+void drawInsulationBetween(Paper &paper, const View &v, M a, M b, M c, M d)
+{
+    paper.polygon(onPaper(v, {a, b, c, d}), Weight::Fine, Colour{250, 250, 250});
     const double len = std::hypot(b.x - a.x, b.y - a.y);
+    const double thick = (std::hypot(d.x - a.x, d.y - a.y) + std::hypot(c.x - b.x, c.y - b.y)) / 2;
     std::vector<M> pts;
-    const double step = std::max(std::abs(thickness) / 2, 1.0);
+    const double step = std::max(thick / 2, 1.0);
     for (double s = 0; s <= len; s += step) {
+        const double f = len > 0 ? s / len : 0;
+        const M outer = a + (b - a) * f, inner = d + (c - d) * f;
         const bool up = static_cast<int>(std::lround(s / step)) % 2 == 1;
-        pts.push_back(a + u * s + w * (up ? 0.9 : 0.1));
+        pts.push_back(outer + (inner - outer) * (up ? 0.9 : 0.1));
     }
     paper.polyline(onPaper(v, pts), Weight::Fine);
 }
@@ -214,7 +290,7 @@ DetailPlacement startDetailSheet(Paper &paper, const std::string &fileName, Titl
     const double n = fittingScale(w, h, kWidth, kHeight);
     info.scale = scaleText(n);
     const Area area = drawSheetFrame(paper, info);
-    const double left = area.topLeft.x + 8 + (kWidth - w / n) / 2;
+    const double left = area.topLeft.x + 2 + (kWidth - w / n) / 2;
     const double bottom = area.topLeft.y + 10 + kHeight - (kHeight - h / n) / 2;
     return {area, View{{left - x0 / n, bottom + y0 / n}, n}};
 }

@@ -40,15 +40,34 @@ void drawScrew(Paper &paper, const View &v, M at);
 // `count` fasteners in a grid of `columns` inside the rectangle along a -> b of the given
 // width; returns where they went.
 std::vector<M> fastenerGrid(M a, M b, double width, int count, int columns);
+// A self-drilling screw seen from the side, from its head to its tip.
+void drawScrewSide(Paper &paper, const View &v, M head, M tip);
+// An anchor bolt seen from the side: nut and washer on `top`, the rod `length` mm down.
+void drawAnchorSide(Paper &paper, const View &v, M top, double length);
+
+// A U track (no lips) cut across, like a C section: web's outer face centred on `at`,
+// flanges along `facing`.
+void drawUSection(Paper &paper, const View &v, M at, M facing, double depth, double flange, double thickness);
+// A cut-off edge: the straight line a -> b with the usual zigzag in its middle.
+void drawBreakLine(Paper &paper, const View &v, M a, M b);
+// Foam filler or sealing tape: the outline filled light grey and cross-hatched.
+void drawFiller(Paper &paper, const View &v, const std::vector<M> &outline);
 
 // Cladding sheets cut across their ribs (trapezoid or tile-effect) or along them, on the
 // line a -> b with the ribs on the left of the direction.
+// With `panAt` set, the ribs are shifted so that a pan (the flat between two ribs, where
+// the sheet is screwed down) is centred that many mm from a.
 enum class Sheeting { Trapezoid, Tile, Wall };
-void drawSheetAcross(Paper &paper, const View &v, M a, M b, Sheeting kind);
+void drawSheetAcross(Paper &paper, const View &v, M a, M b, Sheeting kind, double panAt = -1);
+double ribPitch(Sheeting kind);
+double ribHeight(Sheeting kind);
 void drawSheetAlong(Paper &paper, const View &v, M a, M b, Sheeting kind);
 // Insulation between two parallel lines a -> b and the same shifted by `thickness` to
 // the left: the outline and the usual loops.
 void drawInsulation(Paper &paper, const View &v, M a, M b, double thickness);
+// Insulation filling the quadrilateral a, b, c, d: the loops run along a -> b and reach
+// across to the edge d -> c, so the ends may be cut at any angle.
+void drawInsulationBetween(Paper &paper, const View &v, M a, M b, M c, M d);
 // Concrete: a polygon filled grey and hatched.
 void drawConcrete(Paper &paper, const View &v, const std::vector<M> &outline);
 // A flashing (a bent sheet) along the points, drawn as a heavy line.
