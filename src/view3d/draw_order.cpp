@@ -1,7 +1,6 @@
 #include "view3d/draw_order.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace zwp::view3d
 {

@@ -1,8 +1,9 @@
 // The order a renderer draws a recording in. Opaque parts of the building come first, so
 // that the depth test spares the textured ground and sky every pixel the building hides;
 // then the ground and the sky; last everything blended, in its recorded order, since
-// blending needs what lies behind it drawn already. Opaque parts leave the same picture
-// in any order; runs of one group and state become one draw.
+// blending needs what lies behind it drawn already. Opaque parts make the same picture in
+// any order, but for surfaces at equal depth, where the one drawn first stays. Runs of one
+// group and state become one draw.
 #pragma once
 
 #include "view3d/scene_recorder.h"
