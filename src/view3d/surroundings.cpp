@@ -53,29 +53,32 @@ void drawSky(DrawContext &ctx)
     RenderState &s = g.state();
     unlitWhite(s);
     s.linearFilter = isOn(ctx.view.settings.betterTextures);
-    const double X1 = m.W + 10000, Y0 = -10000, Y1 = m.L + 10000;
+    // The faces meet exactly at the box's edges. Reaching past them, two faces lay at
+    // nearly the same depth along each vertical edge and left a bright seam there. Each
+    // picture keeps its place on a panel 100 cm longer at either end.
+    const double X0 = -10000, X1 = m.W + 10000, Y0 = -10000, Y1 = m.L + 10000, Z0 = -10000, Z1 = 10000;
+    constexpr double past = 100;
     constexpr float b = 0.02f; // the lowest rows of the pictures stay below the horizon
-    auto wall = [&](TextureId texture, Vec3 n, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3) {
+    const float tTop = static_cast<float>(b + (1 - b) * (Z1 - Z0) / (Z1 + past - Z0));
+    // Where `at` lies along a panel from `from` (0) to `to` (1).
+    auto along = [](double at, double from, double to) { return static_cast<float>((at - from) / (to - from)); };
+    // A wall from (xa, ya) to (xb, yb), its picture running from `from` to `to` along x or y.
+    auto wall = [&](TextureId texture, Vec3 n, double xa, double ya, double xb, double yb, bool alongX, double from,
+                    double to) {
+        const float sa = along(alongX ? xa : ya, from, to), sb = along(alongX ? xb : yb, from, to);
         s.texture = texture;
-        texturedQuad(
-            g, n,
-            {{p0.x, p0.y, p0.z, 0, b}, {p1.x, p1.y, p1.z, 1, b}, {p2.x, p2.y, p2.z, 1, 1}, {p3.x, p3.y, p3.z, 0, 1}});
+        texturedQuad(g, n, {{xa, ya, Z0, sa, b}, {xb, yb, Z0, sb, b}, {xb, yb, Z1, sb, tTop}, {xa, ya, Z1, sa, tTop}});
         s.texture = TextureId::None;
     };
-    wall(TextureId::Sky1, {0, 1, 0}, {X1 + 100, Y0, -10000}, {-10100, Y0, -10000}, {-10100, Y0, 10100},
-         {X1 + 100, Y0, 10100});
-    wall(TextureId::Sky4, {-1, 0, 0}, {X1, Y1 + 100, -10000}, {X1, -10100, -10000}, {X1, -10100, 10100},
-         {X1, Y1 + 100, 10100});
-    wall(TextureId::Sky3, {0, -1, 0}, {-10100, Y1, -10000}, {X1 + 100, Y1, -10000}, {X1 + 100, Y1, 10100},
-         {-10100, Y1, 10100});
-    wall(TextureId::Sky2, {1, 0, 0}, {-10000, -10100, -10000}, {-10000, Y1 + 100, -10000}, {-10000, Y1 + 100, 10100},
-         {-10000, -10100, 10100});
+    wall(TextureId::Sky1, {0, 1, 0}, X1, Y0, X0, Y0, true, X1 + past, X0 - past);
+    wall(TextureId::Sky4, {-1, 0, 0}, X1, Y1, X1, Y0, false, Y1 + past, Y0 - past);
+    wall(TextureId::Sky3, {0, -1, 0}, X0, Y1, X1, Y1, true, X0 - past, X1 + past);
+    wall(TextureId::Sky2, {1, 0, 0}, X0, Y0, X0, Y1, false, Y0 - past, Y1 + past);
     s.texture = TextureId::Sky5;
-    texturedQuad(g, {0, 0, -1},
-                 {{X1 + 100, -10100, 10000, 0, 0},
-                  {-10100, -10100, 10000, 1, 0},
-                  {-10100, Y1 + 100, 10000, 1, 1},
-                  {X1 + 100, Y1 + 100, 10000, 0, 1}});
+    auto top = [&](double x, double y) {
+        return Corner{x, y, Z1, along(x, X1 + past, X0 - past), along(y, Y0 - past, Y1 + past)};
+    };
+    texturedQuad(g, {0, 0, -1}, {top(X1, Y0), top(X0, Y0), top(X0, Y1), top(X1, Y1)});
     s.texture = TextureId::None;
     s.emission = {0, 0, 0, 1};
     s.lighting = true;

@@ -158,6 +158,22 @@ class View3dTest : public QObject
         QCOMPARE(panel->lastFrameKind(), view3d::FrameKind::Plain);
     }
 
+    // The eight passes are averaged in the panel's own context too: the smoothed picture
+    // is not the plain one.
+    void theSmoothedPictureIsNotThePlainOne()
+    {
+        panel->view().settings.smoothing.checked = true;
+        panel->setDrawing(true);
+        const QImage plain = panel->grabView();
+        QCOMPARE(panel->lastFrameKind(), view3d::FrameKind::Plain);
+        QVERIFY(QMetaObject::invokeMethod(&panel->timer2, "timeout", Qt::DirectConnection));
+        const QImage smoothed = panel->grabView();
+        QCOMPARE(panel->lastFrameKind(), view3d::FrameKind::Smoothed);
+        QCOMPARE(smoothed.size(), plain.size());
+        QVERIFY(smoothed != plain);
+        QTRY_VERIFY(!QApplication::overrideCursor());
+    }
+
     void settingsDialogDefaultsAndCaptions()
     {
         Tcamform form(nullptr, panel.get());

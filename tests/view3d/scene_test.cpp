@@ -190,10 +190,21 @@ TEST(Scene, TheSkyBoxShowsItsFivePicturesUnshaded)
         EXPECT_FALSE(sky[k]->state.lighting);
     }
     const Vertex &first = g.vertices[g.indices[sky[0]->firstIndex]];
-    EXPECT_FLOAT_EQ(first.position[0], 600 + 10100);
+    EXPECT_FLOAT_EQ(first.position[0], 600 + 10000);
     EXPECT_FLOAT_EQ(first.position[1], -10000);
     EXPECT_FLOAT_EQ(first.position[2], -10000);
+    // The picture lies on a panel reaching 100 cm past either corner.
+    EXPECT_FLOAT_EQ(first.texCoord[0], 100.0f / (600 + 10100 + 10100));
     EXPECT_FLOAT_EQ(first.texCoord[1], 0.02f);
+    // The faces meet at the box's edges and reach no further, so no two of them lie on
+    // top of each other along an edge.
+    for (const Batch *b : sky)
+        for (uint32_t i = b->firstIndex; i < b->firstIndex + b->indexCount; ++i) {
+            const float *p = g.vertices[g.indices[i]].position;
+            EXPECT_TRUE(p[0] == -10000 || p[0] == 600 + 10000) << p[0];
+            EXPECT_TRUE(p[1] == -10000 || p[1] == 800 + 10000) << p[1];
+            EXPECT_TRUE(p[2] == -10000 || p[2] == 10000) << p[2];
+        }
 }
 
 TEST(Scene, TwelveTreesStandInFourSeededRings)

@@ -30,7 +30,7 @@ class OffscreenView
     void draw(FrameKind kind);
 
     std::string rendererName() const { return context_.rendererName(); }
-    size_t batchCount() const { return renderer_.batchCount(); }
+    size_t drawCount() const { return renderer_.drawCount(); }
 
   private:
     OffscreenContext context_;

@@ -38,30 +38,6 @@ bool sameMaterial(const RenderState &a, const RenderState &b)
            a.shininess == b.shininess;
 }
 
-// A texture over the whole viewport, its colour times `weight`.
-void drawTextureQuad(unsigned texture, float weight)
-{
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glEnable(GL_TEXTURE_2D);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glColor4f(weight, weight, weight, weight);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(-1, -1);
-    glTexCoord2f(1, 0);
-    glVertex2f(1, -1);
-    glTexCoord2f(1, 1);
-    glVertex2f(1, 1);
-    glTexCoord2f(0, 1);
-    glVertex2f(-1, 1);
-    glEnd();
-    glDisable(GL_TEXTURE_2D);
-}
-
 } // namespace
 
 SceneRenderer::SceneRenderer() { setFixedState(); }
@@ -72,12 +48,12 @@ SceneRenderer::~SceneRenderer()
         glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_)
         glDeleteBuffers(1, &indexBuffer_);
-    releaseBuffers(pass_);
-    releaseBuffers(sum_);
+    releasePassBuffers();
 }
 
 void SceneRenderer::upload(const RecordedGeometry &g)
 {
+    DrawList list = drawList(g);
     if (!vertexBuffer_)
         glGenBuffers(1, &vertexBuffer_);
     if (!indexBuffer_)
@@ -87,10 +63,10 @@ void SceneRenderer::upload(const RecordedGeometry &g)
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.indices.size() * sizeof(uint32_t)),
-                 g.indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                 list.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    batches_ = g.batches;
+    draws_ = std::move(list.draws);
 }
 
 void SceneRenderer::beginFrame(const FrameSetup &f, int width, int height)
@@ -171,7 +147,7 @@ void SceneRenderer::drawScene(const FrameSetup &f, Vec3 offset)
     modelView.translate(offset.x, offset.y, offset.z);
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixd(modelView.m.data());
-    if (batches_.empty())
+    if (draws_.empty())
         return;
     // The frame keeps the alpha of its clear colour: blended parts mix colours only.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
@@ -188,11 +164,11 @@ void SceneRenderer::drawScene(const FrameSetup &f, Vec3 offset)
     glTexCoordPointer(2, GL_FLOAT, stride, at(offsetof(Vertex, texCoord)));
 
     bool first = true;
-    for (const Batch &b : batches_) {
-        applyState(b.state, first);
+    for (const DrawRange &d : draws_) {
+        applyState(d.state, first);
         first = false;
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                       at(b.firstIndex * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+                       at(d.firstIndex * sizeof(uint32_t)));
     }
 
     resetState();
@@ -224,64 +200,61 @@ void SceneRenderer::renderPass(const FrameSetup &f, const FrameTarget &target, V
 
 void SceneRenderer::renderSmoothed(const FrameSetup &f, const FrameTarget &target)
 {
+    if (!average_.ready()) {
+        renderPass(f, target, {}); // no shading language to average with: a plain frame
+        return;
+    }
     const int w = target.width, h = target.height;
-    ensureBuffers(pass_, w, h, false);
-    ensureBuffers(sum_, w, h, true);
-    glBindFramebuffer(GL_FRAMEBUFFER, sum_.framebuffer);
-    glViewport(0, 0, w, h);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    for (const Vec3 &offset : smoothingJitter()) {
-        renderPass(f, {pass_.framebuffer, w, h}, offset);
-        // Add the pass, weighted, to the sum (the accumulation buffer's job).
-        glBindFramebuffer(GL_FRAMEBUFFER, sum_.framebuffer);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_DEPTH_TEST);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE);
-        drawTextureQuad(pass_.colour, kSmoothingWeight);
+    ensurePassBuffers(w, h);
+    const std::array<Vec3, 8> &jitter = smoothingJitter();
+    for (size_t k = 0; k < jitter.size(); ++k) {
+        glBindFramebuffer(GL_FRAMEBUFFER, passes_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, passes_.colours[k], 0);
+        renderPass(f, {passes_.framebuffer, w, h}, jitter[k]);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, w, h);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    drawTextureQuad(sum_.colour, 1.0f);
+    average_.draw(passes_.colours);
     setFixedState();
     glEnable(GL_LIGHTING);
 }
 
-void SceneRenderer::ensureBuffers(Buffers &b, int width, int height, bool floating)
+void SceneRenderer::ensurePassBuffers(int width, int height)
 {
+    PassBuffers &b = passes_;
     if (b.framebuffer && b.width == width && b.height == height)
         return;
-    releaseBuffers(b);
+    releasePassBuffers();
     b.width = width;
     b.height = height;
-    glGenTextures(1, &b.colour);
-    glBindTexture(GL_TEXTURE_2D, b.colour);
-    glTexImage2D(GL_TEXTURE_2D, 0, floating ? GL_RGBA32F : GL_RGBA8, width, height, 0, GL_RGBA,
-                 floating ? GL_FLOAT : GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glGenTextures(static_cast<GLsizei>(b.colours.size()), b.colours.data());
+    for (unsigned colour : b.colours) {
+        glBindTexture(GL_TEXTURE_2D, colour);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    }
     glBindTexture(GL_TEXTURE_2D, 0);
     glGenFramebuffers(1, &b.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, b.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, b.colour, 0);
-    if (!floating) {
-        glGenRenderbuffers(1, &b.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, b.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, b.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    }
+    glGenRenderbuffers(1, &b.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, b.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, b.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
 }
 
-void SceneRenderer::releaseBuffers(Buffers &b)
+void SceneRenderer::releasePassBuffers()
 {
+    PassBuffers &b = passes_;
     if (b.framebuffer)
         glDeleteFramebuffers(1, &b.framebuffer);
-    if (b.colour)
-        glDeleteTextures(1, &b.colour);
+    if (b.colours[0])
+        glDeleteTextures(static_cast<GLsizei>(b.colours.size()), b.colours.data());
     if (b.depth)
         glDeleteRenderbuffers(1, &b.depth);
     b = {};

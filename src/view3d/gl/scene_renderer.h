@@ -1,15 +1,19 @@
 // Draws the recorded scene of the 3D view with the fixed-function pipeline. The scene
-// goes into one vertex and one index buffer when it is recorded; a frame only sets the
-// projection, the lights and the camera and draws the batches in their order. A smoothed
-// frame draws eight passes shifted in world space and averages them in a floating-point
-// framebuffer, the way an accumulation buffer would.
+// goes into one vertex and one index buffer when it is recorded, its triangles in the
+// order of the draw list; a frame only sets the projection, the lights and the camera
+// and draws the list. A smoothed
+// frame draws eight passes shifted in world space into pictures of their own and
+// averages them, the way an accumulation buffer would.
 #pragma once
 
+#include "view3d/draw_order.h"
 #include "view3d/gl/frame_target.h"
 #include "view3d/gl/gl_textures.h"
+#include "view3d/gl/pass_average.h"
 #include "view3d/scene.h"
 #include "view3d/smoothing.h"
 
+#include <array>
 #include <vector>
 
 namespace zwp::view3d::gl
@@ -29,7 +33,7 @@ class SceneRenderer
 
     // Replaces the drawn scene.
     void upload(const RecordedGeometry &geometry);
-    size_t batchCount() const { return batches_.size(); }
+    size_t drawCount() const { return draws_.size(); }
 
     // One frame into `target`: a plain one, or the average of the eight jittered passes.
     void renderFrame(const FrameSetup &frame, const FrameTarget &target, FrameKind kind);
@@ -37,8 +41,11 @@ class SceneRenderer
     void renderPass(const FrameSetup &frame, const FrameTarget &target, Vec3 offset);
 
   private:
-    struct Buffers {
-        unsigned framebuffer = 0, colour = 0, depth = 0;
+    // The pictures of the eight passes of a smoothed frame, drawn one after the other
+    // through one framebuffer with one depth buffer.
+    struct PassBuffers {
+        unsigned framebuffer = 0, depth = 0;
+        std::array<unsigned, 8> colours{};
         int width = 0, height = 0;
     };
 
@@ -47,14 +54,15 @@ class SceneRenderer
     void applyState(const RenderState &state, bool first);
     void resetState();
     void renderSmoothed(const FrameSetup &frame, const FrameTarget &target);
-    void ensureBuffers(Buffers &b, int width, int height, bool floating);
-    void releaseBuffers(Buffers &b);
+    void ensurePassBuffers(int width, int height);
+    void releasePassBuffers();
 
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
-    std::vector<Batch> batches_;
+    std::vector<DrawRange> draws_;
     GlTextures textures_;
     RenderState current_;
-    Buffers pass_, sum_;
+    PassBuffers passes_;
+    PassAverage average_;
 };
 
 } // namespace zwp::view3d::gl

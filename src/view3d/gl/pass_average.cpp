@@ -1,0 +1,116 @@
+#include "view3d/gl/pass_average.h"
+
+#include "view3d/gl/gl_api.h"
+
+#include <cstddef>
+
+namespace zwp::view3d::gl
+{
+
+namespace
+{
+
+const char *const kVertexShader = R"(#version 110
+varying vec2 at;
+void main()
+{
+    at = gl_MultiTexCoord0.xy;
+    gl_Position = gl_Vertex;
+}
+)";
+
+const char *const kFragmentShader = R"(#version 110
+uniform sampler2D p0, p1, p2, p3, p4, p5, p6, p7;
+varying vec2 at;
+void main()
+{
+    vec4 sum = texture2D(p0, at) + texture2D(p1, at) + texture2D(p2, at) + texture2D(p3, at) +
+               texture2D(p4, at) + texture2D(p5, at) + texture2D(p6, at) + texture2D(p7, at);
+    gl_FragColor = sum * 0.125;
+}
+)";
+
+unsigned compiled(GLenum kind, const char *source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok)
+        return shader;
+    glDeleteShader(shader);
+    return 0;
+}
+
+unsigned linked()
+{
+    const unsigned vertex = compiled(GL_VERTEX_SHADER, kVertexShader);
+    const unsigned fragment = compiled(GL_FRAGMENT_SHADER, kFragmentShader);
+    GLuint program = 0;
+    if (vertex && fragment) {
+        program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glLinkProgram(program);
+        GLint ok = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    glDeleteShader(vertex); // kept alive by the program while it is attached
+    glDeleteShader(fragment);
+    if (!program)
+        return 0;
+    glUseProgram(program);
+    const char *names[] = {"p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7"};
+    for (GLint unit = 0; unit < 8; ++unit)
+        glUniform1i(glGetUniformLocation(program, names[unit]), unit);
+    glUseProgram(0);
+    return program;
+}
+
+} // namespace
+
+PassAverage::~PassAverage()
+{
+    if (program_)
+        glDeleteProgram(program_);
+}
+
+bool PassAverage::ready()
+{
+    if (!tried_) {
+        tried_ = true;
+        program_ = linked();
+    }
+    return program_ != 0;
+}
+
+void PassAverage::draw(const std::array<unsigned, 8> &passes)
+{
+    glUseProgram(program_);
+    for (size_t k = passes.size(); k-- > 0;) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(k));
+        glBindTexture(GL_TEXTURE_2D, passes[k]);
+    }
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(-1, -1);
+    glTexCoord2f(1, 0);
+    glVertex2f(1, -1);
+    glTexCoord2f(1, 1);
+    glVertex2f(1, 1);
+    glTexCoord2f(0, 1);
+    glVertex2f(-1, 1);
+    glEnd();
+    for (size_t k = passes.size(); k-- > 0;) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(k));
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glUseProgram(0);
+}
+
+} // namespace zwp::view3d::gl

@@ -1,0 +1,107 @@
+// The renderer's drawing order: the building's outer skin, what lies inside it, the ground
+// and the sky, then everything blended in its recorded order; equal neighbours merged.
+#include "view3d/draw_order.h"
+
+#include "scene_fixture.h"
+
+namespace zwp::test
+{
+namespace
+{
+
+struct Part {
+    Group group;
+    bool blending = false;
+    TextureId texture = TextureId::None;
+};
+
+// One triangle per part, its three indices all the part's position in the list, so that
+// the drawn order can be read back from the index buffer.
+RecordedGeometry recordingOf(const std::vector<Part> &parts)
+{
+    RecordedGeometry g;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        Batch b;
+        b.group = parts[k].group;
+        b.state.blending = parts[k].blending;
+        b.state.texture = parts[k].texture;
+        b.firstIndex = static_cast<uint32_t>(g.indices.size());
+        b.indexCount = 3;
+        g.indices.insert(g.indices.end(), 3, static_cast<uint32_t>(k));
+        g.batches.push_back(b);
+    }
+    return g;
+}
+
+std::vector<uint32_t> partsInOrder(const DrawList &list)
+{
+    std::vector<uint32_t> parts;
+    for (size_t i = 0; i < list.indices.size(); i += 3)
+        parts.push_back(list.indices[i]);
+    return parts;
+}
+
+TEST(DrawOrder, OpaqueBuildingFirstThenGroundAndSkyThenBlendedAsRecorded)
+{
+    const RecordedGeometry g = recordingOf({
+        {Group::Ground, false, TextureId::Concrete}, // 0
+        {Group::Ground, false, TextureId::Grass},    // 1
+        {Group::Sky, false, TextureId::Sky1},        // 2
+        {Group::Frames},                             // 3
+        {Group::Bracing},                            // 4
+        {Group::Bracing, true},                      // 5
+        {Group::Bracing},                            // 6
+        {Group::RoofCladding, true},                 // 7: a see-through roof
+        {Group::InnerLining},                        // 8
+        {Group::WallCladding},                       // 9
+        {Group::Trims},                              // 10
+        {Group::Trees, true, TextureId::Tree1},      // 11
+    });
+    const DrawList list = drawList(g);
+    EXPECT_EQ(partsInOrder(list), (std::vector<uint32_t>{9, 10, 8, 3, 4, 6, 0, 1, 2, 5, 7, 11}));
+    // The two opaque braces lie side by side now and are one draw.
+    std::vector<std::pair<Group, uint32_t>> draws;
+    for (const DrawRange &d : list.draws)
+        draws.emplace_back(d.group, d.indexCount);
+    const std::vector<std::pair<Group, uint32_t>> expected = {
+        {Group::WallCladding, 3}, {Group::Trims, 3},        {Group::InnerLining, 3}, {Group::Frames, 3},
+        {Group::Bracing, 6},      {Group::Ground, 3},       {Group::Ground, 3},      {Group::Sky, 3},
+        {Group::Bracing, 3},      {Group::RoofCladding, 3}, {Group::Trees, 3}};
+    EXPECT_EQ(draws, expected);
+    uint32_t next = 0;
+    for (const DrawRange &d : list.draws) {
+        EXPECT_EQ(d.firstIndex, next);
+        next += d.indexCount;
+    }
+    EXPECT_EQ(next, list.indices.size());
+}
+
+TEST(DrawOrder, AWholeSceneKeepsEveryTriangleOnce)
+{
+    Building b;
+    b.width = 6;
+    b.length = 8;
+    b.front = 2;
+    b.insulated = true;
+    const Design d = designOf(b);
+    View3dState v = defaultView(d);
+    applyQualityPreset(v.settings, 1);
+    const RecordedGeometry g = record(d, v).geometry;
+    const DrawList list = drawList(g);
+    std::vector<uint32_t> before = g.indices, after = list.indices;
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_LT(list.draws.size(), g.batches.size()); // the braces' runs merged
+    size_t blendedSeen = 0;
+    for (const DrawRange &r : list.draws) {
+        blendedSeen += r.state.blending;
+        if (blendedSeen > 0) {
+            EXPECT_TRUE(r.state.blending) << "opaque after blended: " << groupName(r.group);
+        }
+    }
+    EXPECT_GT(blendedSeen, 0u); // the trees
+}
+
+} // namespace
+} // namespace zwp::test
