@@ -1,7 +1,8 @@
 // The permission-plan files of the example designs and of the largest design the
 // benchmarks measure, byte for byte as kept in data/plans: the writer may get faster, the
-// files it writes stay the same. After an intended change of the drawing, run this test
-// with ZWP_UPDATE_PLAN_FILES=1 to write the kept files anew, and read their difference.
+// files it writes or gives in memory stay the same. After an intended change of the
+// drawing, run this test with ZWP_UPDATE_PLAN_FILES=1 to write the kept files anew, and
+// read their difference.
 #include "plan_fixture.h"
 
 #include "../../bench/largest_design.h"
@@ -81,6 +82,7 @@ TEST_P(PlanFileBytes, AsKept)
     ASSERT_FALSE(expected.empty()) << kept << " is missing";
     if (bytes != expected)
         FAIL() << c.name << " differs from " << kept << " at " << firstDifference(expected, bytes);
+    EXPECT_TRUE(planFileBytes(d, c.scale) == bytes) << "the file in memory differs from the file written";
 }
 
 INSTANTIATE_TEST_SUITE_P(
