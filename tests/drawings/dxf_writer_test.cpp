@@ -2,6 +2,7 @@
 
 #include "base/codepage.h"
 #include "base/files.h"
+#include "base/strings.h"
 #include "drawings/dxf_header.h"
 
 #include <gtest/gtest.h>
@@ -27,20 +28,7 @@ size_t headerLineCount()
 }
 
 // The lines of the file written so far, in UTF-8.
-Lines linesOf(const DxfWriter &w)
-{
-    Lines out;
-    const std::string text = toUtf8(w.dxfText, CodePage::Cp1250);
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = text.find("\r\n", at);
-        EXPECT_NE(end, std::string_view::npos) << "the text ends without CR LF";
-        if (end == std::string_view::npos)
-            break;
-        out.emplace_back(text.substr(at, end - at));
-        at = end + 2;
-    }
-    return out;
-}
+Lines linesOf(const DxfWriter &w) { return splitTextLines(toUtf8(w.dxfText, CodePage::Cp1250)); }
 
 // The lines written after the header template.
 Lines entityLines(const DxfWriter &w)
