@@ -1,6 +1,6 @@
 // The drawing writer behind the permission plans: it builds a DXF release 12 file in
-// memory and, with the same calls, paints the view being previewed onto a
-// canvas. One drawing runs from DxfBegin to DxfEnd.
+// memory and, with the same calls, paints the view being previewed onto a canvas. One
+// drawing runs from DxfBegin to DxfEnd.
 //
 // Entity coordinates are integer model millimetres. The writer adds the sheet origin and
 // divides by the scale, so a view is laid out once in millimetres and written at any scale.
@@ -34,8 +34,9 @@ inline constexpr int kDxfFirstHandle = 5000;
 struct DxfWriter {
     // The drawing being built. The plan generator sets the layer, the sheet origin of each
     // view, the side of dimension texts and, before it starts, the preview target.
-    // The file so far as it is saved: one group code or value a line, each ended by CR LF,
-    // texts in Windows-1250.
+    //
+    // dxfText is the file so far as it is saved: one group code or value a line, each
+    // ended by CR LF, texts in Windows-1250.
     std::string dxfText;
     std::string dxfFileName;
     long long dxfHandle = kDxfFirstHandle;
