@@ -29,7 +29,7 @@ void BM_DxfSheetLines(benchmark::State &state)
     for (auto _ : state) {
         w.DxfBegin("", 100);
         drawSheet(w);
-        benchmark::DoNotOptimize(w.dxfLines.data());
+        benchmark::DoNotOptimize(w.dxfText.data());
         w.DxfEnd();
     }
 }

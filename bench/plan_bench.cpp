@@ -93,6 +93,8 @@ void BM_LargestPlanFile(benchmark::State &state)
 }
 BENCHMARK(BM_LargestPlanFile)->Unit(benchmark::kMicrosecond);
 
+// The largest design's sheet drawn into the writer's text, which is then dropped: no
+// encoding, no file.
 void BM_LargestPlanLines(benchmark::State &state)
 {
     const Design d = bench::largestDesign();
@@ -102,6 +104,16 @@ void BM_LargestPlanLines(benchmark::State &state)
         GeneratePlan(w, d, 100);
 }
 BENCHMARK(BM_LargestPlanLines)->Unit(benchmark::kMicrosecond);
+
+// The largest design's sheet as the bytes of its file, in memory: every entity drawn,
+// the text encoded in Windows-1250; all but the write of BM_LargestPlanFile.
+void BM_LargestPlanBytes(benchmark::State &state)
+{
+    const Design d = bench::largestDesign();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(planFileBytes(d, 100));
+}
+BENCHMARK(BM_LargestPlanBytes)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanPreview(benchmark::State &state)
 {

@@ -2,12 +2,15 @@
 """Builds and writes with ezdxf the entities of a permission-plan file that zwp wrote, and
 prints the time per sheet in milliseconds: the yardstick of bench/plan_vs_ezdxf.sh.
 
-    plan_ezdxf.py PLAN.dxf [REPEATS]
+    plan_ezdxf.py PLAN.dxf [REPEATS [ZWP_BENCH.json]]
 
 Reading the file is not timed; each repeat starts a new R12 drawing, adds every LINE,
 POLYLINE (with its vertices, widths and closed flag), TEXT (with its alignment) and SOLID
-on its layer, and saves it.
+on its layer, and saves it. Given the JSON output of zwp's plan_bench, it also prints how
+many times faster than ezdxf each of zwp's plan benchmarks is, by the medians of CPU time
+(on a loaded machine waiting for a core would count in the wall times).
 """
+import json
 import os
 import sys
 import tempfile
@@ -71,14 +74,25 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         target = os.path.join(scratch, "ezdxf.dxf")
         build_and_write(entities, target)  # warm-up
-        times = []
+        walls, cpus = [], []
         for _ in range(repeats):
-            start = time.perf_counter()
+            start, start_cpu = time.perf_counter(), time.process_time()
             build_and_write(entities, target)
-            times.append(time.perf_counter() - start)
-    times.sort()
-    print("ezdxf: %d entities, median %.2f ms, best %.2f ms (%d runs)"
-          % (len(entities), 1000 * times[len(times) // 2], 1000 * times[0], repeats))
+            walls.append(time.perf_counter() - start)
+            cpus.append(time.process_time() - start_cpu)
+    walls.sort()
+    cpus.sort()
+    cpu = 1000 * cpus[len(cpus) // 2]
+    print("ezdxf: %d entities, median %.2f ms (CPU %.2f ms), best %.2f ms (%d runs)"
+          % (len(entities), 1000 * walls[len(walls) // 2], cpu, 1000 * walls[0], repeats))
+    if len(sys.argv) > 3:
+        with open(sys.argv[3]) as f:
+            runs = json.load(f)["benchmarks"]
+        for run in runs:
+            if run.get("aggregate_name") == "median" and run["time_unit"] == "us":
+                zwp_cpu = run["cpu_time"] / 1000
+                print("%s: CPU %.3f ms, %.0f times faster than ezdxf"
+                      % (run["run_name"], zwp_cpu, cpu / zwp_cpu))
 
 
 if __name__ == "__main__":

@@ -24,22 +24,17 @@ IconvHandle open(const char *to, const char *from)
     return IconvHandle(cd);
 }
 
-// Converts char by char so that one unconvertible character costs only itself.
-std::string convert(std::string_view in, const char *to, const char *from, std::string_view replacement,
-                    bool inputIsUtf8)
+// Converts one run of non-ASCII bytes, char by char so that one unconvertible character
+// costs only itself.
+void convertRun(iconv_t cd, std::string_view in, std::string &out, std::string_view replacement, bool inputIsUtf8)
 {
-    IconvHandle cd = open(to, from);
-    std::string out;
-    if (!cd)
-        return std::string(in);
-    out.reserve(in.size() * 2);
     char *src = const_cast<char *>(in.data());
     size_t srcLeft = in.size();
     char buf[64];
     while (srcLeft > 0) {
         char *dst = buf;
         size_t dstLeft = sizeof buf;
-        size_t r = iconv(static_cast<iconv_t>(cd.get()), &src, &srcLeft, &dst, &dstLeft);
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
         out.append(buf, dst - buf);
         if (r == static_cast<size_t>(-1)) {
             if (errno == E2BIG)
@@ -58,19 +53,55 @@ std::string convert(std::string_view in, const char *to, const char *from, std::
             src += skip;
             srcLeft -= skip;
             out.append(replacement);
-            iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
-    return out;
+}
+
+bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// ASCII is the same bytes in UTF-8 and in both code pages, and no character of the others
+// holds an ASCII byte: runs of it are copied, iconv sees only the runs between them.
+void convert(std::string &out, std::string_view in, const char *to, const char *from, std::string_view replacement,
+             bool inputIsUtf8)
+{
+    IconvHandle cd;
+    auto at = in.begin();
+    while (at != in.end()) {
+        const auto foreign = std::find_if_not(at, in.end(), isAscii);
+        out.append(at, foreign);
+        if (foreign == in.end())
+            return;
+        if (!cd && !(cd = open(to, from))) {
+            out.append(foreign, in.end());
+            return;
+        }
+        at = std::find_if(foreign, in.end(), isAscii);
+        convertRun(static_cast<iconv_t>(cd.get()), std::string_view(foreign, at), out, replacement, inputIsUtf8);
+    }
 }
 
 } // namespace
 
-std::string fromUtf8(std::string_view utf8, CodePage cp) { return convert(utf8, pageName(cp), "UTF-8", "?", true); }
+void appendFromUtf8(std::string &out, std::string_view utf8, CodePage cp)
+{
+    convert(out, utf8, pageName(cp), "UTF-8", "?", true);
+}
+
+std::string fromUtf8(std::string_view utf8, CodePage cp)
+{
+    std::string out;
+    out.reserve(utf8.size()); // never longer
+    appendFromUtf8(out, utf8, cp);
+    return out;
+}
 
 std::string toUtf8(std::string_view bytes, CodePage cp)
 {
-    return convert(bytes, "UTF-8", pageName(cp), "\xEF\xBF\xBD", false);
+    std::string out;
+    out.reserve(bytes.size());
+    convert(out, bytes, "UTF-8", pageName(cp), "\xEF\xBF\xBD", false);
+    return out;
 }
 
 } // namespace zwp

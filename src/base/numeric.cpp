@@ -1,5 +1,6 @@
 #include "base/numeric.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
@@ -68,18 +69,25 @@ double roundTo(double x, int decimals)
     return std::nearbyint(x * scale) / scale;
 }
 
+std::string_view formatFixedInto(std::span<char> buf, double x, int decimals)
+{
+    // to_chars rounds the exact binary value, ties to even (the rule of the formats), and
+    // unlike printf it ignores LC_NUMERIC, which Qt sets from the environment.
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::fixed, std::max(decimals, 0));
+    if (res.ec != std::errc())
+        return {};
+    std::string_view s(buf.data(), static_cast<size_t>(res.ptr - buf.data()));
+    if (!s.empty() && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string_view::npos)
+        s.remove_prefix(1); // no "-0.00"
+    return s;
+}
+
 std::string formatFixed(double x, int decimals, char decimalSep, char groupSep)
 {
     if (decimals < 0)
         decimals = 0;
-    // to_chars rounds the exact binary value, ties to even (the rule of the formats), and
-    // unlike printf it ignores LC_NUMERIC, which Qt sets from the environment.
     char buf[512];
-    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
-    std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
-    if (s == "-0" || s.find_first_not_of("-0.") == std::string::npos)
-        if (!s.empty() && s[0] == '-')
-            s.erase(0, 1); // no "-0.00"
+    const std::string s(formatFixedInto(buf, x, decimals));
     std::string intPart = s, fracPart;
     if (auto dot = s.find('.'); dot != std::string::npos) {
         intPart = s.substr(0, dot);

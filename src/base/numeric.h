@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace zwp {
 
@@ -40,6 +42,9 @@ std::string format0(double x);
 
 // Fixed decimals with the given separators; groupSep 0 means no grouping.
 std::string formatFixed(double x, int decimals, char decimalSep = '.', char groupSep = 0);
+// The same with a point and no groups, written into `buf` for writers of many numbers: a
+// view of the characters written, empty when they do not fit.
+std::string_view formatFixedInto(std::span<char> buf, double x, int decimals);
 
 // "###,###,###,##0": whole number with digit groups of three.
 std::string formatGrouped(double x, char groupSep);

@@ -16,4 +16,10 @@ std::string formatDxfHandle(long long handle);
 // A text size as the height written into the file: size × 0.8 with two decimals.
 std::string formatDxfTextHeight(double size);
 
+// The same appended to the text of a file being written.
+void appendDxfReal(std::string &out, double value);
+void appendDxfCoordinate(std::string &out, long long value, long long origin, int scale);
+void appendDxfHandle(std::string &out, long long handle);
+void appendDxfTextHeight(std::string &out, double size);
+
 } // namespace zwp

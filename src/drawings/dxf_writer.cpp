@@ -1,12 +1,12 @@
 #include "drawings/dxf_writer.h"
 
-#include "base/codepage.h"
 #include "base/files.h"
 #include "base/numeric.h"
 #include "drawings/dxf_format.h"
 #include "drawings/dxf_header.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace zwp
 {
@@ -33,6 +33,10 @@ int penWidthFor(std::string_view width, int current)
 
 Pen blackPen(int width) { return Pen{kBlack, width, PenStyle::Solid}; }
 
+// Room for the file of the largest sheet (about 200 KB) in one allocation, not a row of
+// doublings that the allocator would map afresh for every drawing.
+constexpr size_t kSheetBytes = 256 * 1024;
+
 } // namespace
 
 void DxfWriter::DxfBegin(std::string fileName, int scale, std::span<const std::string> headerTemplate)
@@ -45,11 +49,12 @@ void DxfWriter::DxfBegin(std::string fileName, int scale, std::span<const std::s
     drawingScale = scale;
     sheetOriginX = 0;
     sheetOriginY = 0;
-    dxfLines.clear();
+    dxfText.clear();
+    dxfText.reserve(kSheetBytes);
     for (const std::string &line : headerTemplate) {
         if (line == "<END>")
             break;
-        dxfLines.push_back(line);
+        addText(line);
     }
 }
 
@@ -59,24 +64,33 @@ void DxfWriter::DxfBegin(std::string fileName, int scale)
     DxfBegin(std::move(fileName), scale, lines);
 }
 
-void DxfWriter::DxfEnd()
+std::string DxfWriter::DxfFileBytes()
 {
     add("0");
     add("ENDSEC");
     add("0");
     add("EOF");
-    std::vector<std::string> lines;
-    lines.swap(dxfLines);
-    if (previewTarget != 0)
+    std::string bytes = std::move(dxfText);
+    dxfText.clear();
+    return bytes;
+}
+
+void DxfWriter::DxfEnd()
+{
+    if (previewTarget != 0) {
+        dxfText.clear();
         return;
-    std::string text;
-    for (const std::string &line : lines) {
-        text += line;
-        text += "\r\n";
     }
     std::string error;
-    if (!writeFileAtomic(dxfFileName, fromUtf8(text, CodePage::Cp1250), &error))
+    if (!writeFileAtomic(dxfFileName, DxfFileBytes(), &error))
         throw DxfFileError(error);
+}
+
+void DxfWriter::addNumber(int value)
+{
+    char buf[16];
+    dxfText.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    endLine();
 }
 
 void DxfWriter::group(std::string_view code, std::string_view value)
@@ -85,26 +99,43 @@ void DxfWriter::group(std::string_view code, std::string_view value)
     add(value);
 }
 
+void DxfWriter::textGroup(std::string_view code, std::string_view utf8)
+{
+    add(code);
+    addText(utf8);
+}
+
 void DxfWriter::entityStart(std::string_view type)
 {
     group("0", type);
     ++dxfHandle;
-    group("5", formatDxfHandle(dxfHandle));
-    group("8", dxfLayer);
+    add("5");
+    appendDxfHandle(dxfText, dxfHandle);
+    endLine();
+    textGroup("8", dxfLayer);
 }
 
 void DxfWriter::point(int index, int x, int y)
 {
-    add(std::to_string(10 + index));
+    addNumber(10 + index);
     DxfCoordinate(x, DxfAxis::X);
-    add(std::to_string(20 + index));
+    addNumber(20 + index);
     DxfCoordinate(y, DxfAxis::Y);
-    group(std::to_string(30 + index), "0");
+    addNumber(30 + index);
+    add("0");
+}
+
+void DxfWriter::textHeight(double size)
+{
+    add("40");
+    appendDxfTextHeight(dxfText, size);
+    endLine();
 }
 
 void DxfWriter::DxfCoordinate(int value, DxfAxis axis)
 {
-    add(formatDxfCoordinate(value, axis == DxfAxis::X ? sheetOriginX : sheetOriginY, drawingScale));
+    appendDxfCoordinate(dxfText, value, axis == DxfAxis::X ? sheetOriginX : sheetOriginY, drawingScale);
+    endLine();
 }
 
 void DxfWriter::DxfLine(int x1, int y1, int x2, int y2)
@@ -129,8 +160,8 @@ void DxfWriter::DxfPolyline(std::span<const Point> points, std::string_view widt
     group("30", "0.0");
     if (closed)
         group("70", "1");
-    group("40", width);
-    group("41", width);
+    textGroup("40", width);
+    textGroup("41", width);
     for (Point p : points) {
         entityStart("VERTEX");
         point(0, p.x, p.y);
@@ -158,11 +189,12 @@ void DxfWriter::DxfText(int x, int y, std::string_view text, int rotation, doubl
 {
     entityStart("TEXT");
     point(0, x, y);
-    group("40", formatDxfTextHeight(size));
-    group("50", std::to_string(rotation));
+    textHeight(size);
+    add("50");
+    addNumber(rotation);
     group("73", "0");
     group("72", "0");
-    group("1", text);
+    textGroup("1", text);
     if (previewing())
         previewText(previewPixel(x, y), text, rotation, size, {HAlign::Left, VAlign::Bottom});
 }
@@ -173,11 +205,14 @@ void DxfWriter::DxfAlignedText(int x, int y, int ax, int ay, int rotation, DxfHA
     entityStart("TEXT");
     point(0, x, y);
     point(1, ax, ay);
-    group("40", formatDxfTextHeight(size));
-    group("50", std::to_string(rotation));
-    group("73", std::to_string(static_cast<int>(v)));
-    group("72", std::to_string(static_cast<int>(h)));
-    group("1", text);
+    textHeight(size);
+    add("50");
+    addNumber(rotation);
+    add("73");
+    addNumber(static_cast<int>(v));
+    add("72");
+    addNumber(static_cast<int>(h));
+    textGroup("1", text);
     if (previewing()) {
         TextAlign align;
         align.h = h == DxfHAlign::Centre ? HAlign::Centre : h == DxfHAlign::Right ? HAlign::Right : HAlign::Left;

@@ -1,11 +1,12 @@
-// The drawing writer behind the permission plans: it collects the lines of a DXF release
-// 12 file in memory and, with the same calls, paints the view being previewed onto a
-// canvas. One drawing runs from DxfBegin to DxfEnd.
+// The drawing writer behind the permission plans: it builds a DXF release 12 file in
+// memory and, with the same calls, paints the view being previewed onto a canvas. One
+// drawing runs from DxfBegin to DxfEnd.
 //
 // Entity coordinates are integer model millimetres. The writer adds the sheet origin and
 // divides by the scale, so a view is laid out once in millimetres and written at any scale.
 #pragma once
 
+#include "base/codepage.h"
 #include "canvas/canvas.h"
 
 #include <span>
@@ -33,7 +34,10 @@ inline constexpr int kDxfFirstHandle = 5000;
 struct DxfWriter {
     // The drawing being built. The plan generator sets the layer, the sheet origin of each
     // view, the side of dimension texts and, before it starts, the preview target.
-    std::vector<std::string> dxfLines;
+    //
+    // dxfText is the file so far as it is saved: one group code or value a line, each
+    // ended by CR LF, texts in Windows-1250.
+    std::string dxfText;
     std::string dxfFileName;
     long long dxfHandle = kDxfFirstHandle;
     std::string dxfLayer = "0";
@@ -49,10 +53,11 @@ struct DxfWriter {
     void DxfBegin(std::string fileName, int scale, std::span<const std::string> headerTemplate);
     // The same with the program's own header template.
     void DxfBegin(std::string fileName, int scale);
-    // Closes the file's sections; when writing a file (previewTarget 0) saves it in
-    // Windows-1250 with CR LF line ends. The lines are discarded either way. Throws
-    // DxfFileError when the file cannot be written.
+    // Closes the file's sections; when writing a file (previewTarget 0) saves it. The text
+    // is discarded either way. Throws DxfFileError when the file cannot be written.
     void DxfEnd();
+    // Closes the file's sections and hands over the file's bytes without saving them.
+    std::string DxfFileBytes();
 
     void DxfCoordinate(int value, DxfAxis axis);
     void DxfLine(int x1, int y1, int x2, int y2);
@@ -78,11 +83,26 @@ struct DxfWriter {
     double previewZoom() const { return zoom_; }
 
   private:
-    void add(std::string_view line) { dxfLines.emplace_back(line); }
+    // Lines the writer makes itself (codes, names, numbers) are ASCII, written as they are;
+    // the texts it is given are converted.
+    void add(std::string_view line)
+    {
+        dxfText += line;
+        endLine();
+    }
+    void addText(std::string_view utf8)
+    {
+        appendFromUtf8(dxfText, utf8, CodePage::Cp1250);
+        endLine();
+    }
+    void endLine() { dxfText += "\r\n"; }
+    void addNumber(int value);
     void group(std::string_view code, std::string_view value);
+    void textGroup(std::string_view code, std::string_view utf8);
     void entityStart(std::string_view type);
     // The groups 1n, 2n, 3n of the n-th point of an entity; z is always 0.
     void point(int index, int x, int y);
+    void textHeight(double size);
     bool previewing() const;
     void previewText(Point at, std::string_view text, int rotation, double size, TextAlign align) const;
 

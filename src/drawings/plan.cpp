@@ -10,7 +10,11 @@ namespace zwp
 
 bool isPlanScale(int scale) { return scale == 100 || scale == 50 || scale == 25; }
 
-void GeneratePlan(DxfWriter &w, const Design &design, int scale, const std::string &fileName)
+namespace
+{
+
+// The sheet's views, from DxfBegin up to the closing of the file.
+void drawSheet(DxfWriter &w, const Design &design, int scale, const std::string &fileName)
 {
     if (!isPlanScale(scale))
         throw std::invalid_argument("plan scale must be 100, 50 or 25, not " + std::to_string(scale));
@@ -20,7 +24,21 @@ void GeneratePlan(DxfWriter &w, const Design &design, int scale, const std::stri
     drawElevations(w, design, v);
     drawSection(w, design, v);
     drawGroundPlan(w, design, v);
+}
+
+} // namespace
+
+void GeneratePlan(DxfWriter &w, const Design &design, int scale, const std::string &fileName)
+{
+    drawSheet(w, design, scale, fileName);
     w.DxfEnd();
+}
+
+std::string planFileBytes(const Design &design, int scale)
+{
+    DxfWriter w;
+    drawSheet(w, design, scale, {});
+    return w.DxfFileBytes();
 }
 
 void writePlanFile(const Design &design, const std::string &path, int scale)

@@ -26,6 +26,8 @@ void GeneratePlan(DxfWriter &writer, const Design &design, int scale, const std:
 
 // The sheet as a drawing file.
 void writePlanFile(const Design &design, const std::string &path, int scale);
+// The bytes writePlanFile saves, without saving them.
+std::string planFileBytes(const Design &design, int scale);
 
 // One view painted onto `canvas`, which is first filled white; its size stays.
 void paintPlanPreview(const Design &design, PlanView view, Canvas &canvas, int scale);

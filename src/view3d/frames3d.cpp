@@ -99,7 +99,7 @@ void drawSpanMembers(DrawContext &ctx, const MainFrame &f, double y, int d)
     const BuildingModel &model = ctx.model;
     const Measures &m = ctx.m;
     const double joint = model.ridgeJointLength / 10;
-    acrossSpan(ctx, m.W / 2 - joint / 2, y + d, m.H + m.tanP * m.W / 2 - model.ridgeJointDrop, d, 1, 0, joint, true);
+    acrossSpan(ctx, m.W / 2 - joint / 2, y + d, m.R - model.ridgeJointDrop, d, 1, 0, joint, true);
 
     // The tie at the quarter-span level ends on the roof line: it hangs below that level
     // so that its ends stay under the roof.

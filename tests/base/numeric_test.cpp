@@ -20,9 +20,9 @@ TEST(Numeric, IntegerConversions)
         int64_t round, trunc, floor, ceil;
     };
     const Case cases[] = {
-        {2.5, 2, 2, 2, 3},    {3.5, 4, 3, 3, 4},     {-2.5, -2, -2, -3, -2}, {-0.5, 0, 0, -1, 0},
-        {1.4999, 1, 1, 1, 2}, {7.0, 7, 7, 7, 7},     {-7.2, -7, -7, -8, -7}, {0.5, 0, 0, 0, 1},
-        {1e300, INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX},
+        {2.5, 2, 2, 2, 3},      {3.5, 4, 3, 3, 4},    {-2.5, -2, -2, -3, -2},
+        {-0.5, 0, 0, -1, 0},    {1.4999, 1, 1, 1, 2}, {7.0, 7, 7, 7, 7},
+        {-7.2, -7, -7, -8, -7}, {0.5, 0, 0, 0, 1},    {1e300, INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.x);
@@ -54,6 +54,16 @@ TEST(Numeric, FormatsTieToEvenOnTheComputedValue)
     EXPECT_EQ(format0(3.5), "4");
     EXPECT_EQ(format0(-0.4), "0");
     EXPECT_EQ(formatFixed(1234.5, 2, ',', ' '), "1 234,50");
+}
+
+TEST(Numeric, FixedIntoABuffer)
+{
+    char buf[8];
+    EXPECT_EQ(formatFixedInto(buf, -12.345, 2), "-12.35"); // the binary value lies above the tie
+    EXPECT_EQ(formatFixedInto(buf, -0.00004, 4), "0.0000");
+    EXPECT_EQ(formatFixedInto(buf, 1234.5, 0), "1234");
+    EXPECT_EQ(formatFixedInto(buf, 123456.78, 2), ""); // nine characters do not fit
+    EXPECT_EQ(formatFixedInto(buf, 12345.678, 2), "12345.68");
 }
 
 TEST(Numeric, DigitGrouping)

@@ -36,7 +36,7 @@ TEST(CodePage, RoundTripsHungarianCzechAndCyrillic)
     const std::string hu = "őű ŐŰ áéí Č";
     std::string cp1250 = fromUtf8(hu, CodePage::Cp1250);
     EXPECT_EQ(cp1250.size(), 11u);
-    EXPECT_EQ(static_cast<unsigned char>(cp1250[0]), 0xF5); // ő
+    EXPECT_EQ(static_cast<unsigned char>(cp1250[0]), 0xF5);  // ő
     EXPECT_EQ(static_cast<unsigned char>(cp1250[10]), 0xC8); // Č
     EXPECT_EQ(toUtf8(cp1250, CodePage::Cp1250), hu);
 
@@ -50,9 +50,37 @@ TEST(CodePage, RoundTripsHungarianCzechAndCyrillic)
 TEST(CodePage, UnmappableCharactersBecomeQuestionMarks)
 {
     EXPECT_EQ(fromUtf8("aЖb", CodePage::Cp1250), "a?b");
-    EXPECT_EQ(fromUtf8("a\xFF" "b", CodePage::Cp1250), "a?b");
+    EXPECT_EQ(fromUtf8("a\xFF"
+                       "b",
+                       CodePage::Cp1250),
+              "a?b");
     // 0x98 is undefined in Windows-1250.
     EXPECT_EQ(toUtf8("a\x98", CodePage::Cp1250), "a\xEF\xBF\xBD");
+}
+
+// ASCII passes unchanged; broken and unmappable sequences next to it, at either end or
+// cut short by it, cost only themselves.
+TEST(CodePage, AsciiAroundForeignBytes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"plain\r\n", "plain\r\n"},
+        {"\xC3"
+         "b",
+         "?b"},
+        {"a\xE4\xB8", "a??"},
+        {"ő中b", "\xF5?b"},
+        {"😀ő", "?\xF5"},
+        {"\xF0\x9F\x98"
+         "x",
+         "???x"},
+        {"\xC0\x80"
+         "a",
+         "?a"},
+    };
+    for (const auto &[utf8, cp1250] : cases)
+        EXPECT_EQ(fromUtf8(utf8, CodePage::Cp1250), cp1250) << testing::PrintToString(utf8);
+    EXPECT_EQ(toUtf8("\x98\x98x\xF5", CodePage::Cp1250), "\xEF\xBF\xBD\xEF\xBF\xBDx\xC5\x91");
 }
 
 TEST(Random, LinearCongruentialSequence)

@@ -1,6 +1,8 @@
 #include "drawings/dxf_writer.h"
 
+#include "base/codepage.h"
 #include "base/files.h"
+#include "base/strings.h"
 #include "drawings/dxf_header.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +27,15 @@ size_t headerLineCount()
     return static_cast<size_t>(std::find(t.begin(), t.end(), "<END>") - t.begin());
 }
 
+// The lines of the file written so far, in UTF-8.
+Lines linesOf(const DxfWriter &w) { return splitTextLines(toUtf8(w.dxfText, CodePage::Cp1250)); }
+
 // The lines written after the header template.
-Lines entityLines(const DxfWriter &w) { return Lines(w.dxfLines.begin() + headerLineCount(), w.dxfLines.end()); }
+Lines entityLines(const DxfWriter &w)
+{
+    const Lines all = linesOf(w);
+    return Lines(all.begin() + static_cast<std::ptrdiff_t>(headerLineCount()), all.end());
+}
 
 // One entity: its type and its group code / value pairs in order.
 struct Entity {
@@ -83,7 +92,7 @@ TEST_F(DxfWriterTest, EmptyDrawingIsTheHeaderAndTheClosingLines)
 {
     w.DxfBegin(path("empty.dxf"), 100);
     w.DxfEnd();
-    EXPECT_TRUE(w.dxfLines.empty());
+    EXPECT_TRUE(w.dxfText.empty());
     auto bytes = readFile(path("empty.dxf"));
     ASSERT_TRUE(bytes);
     std::string expected;
@@ -105,7 +114,7 @@ TEST_F(DxfWriterTest, BeginCopiesTheTemplateUpToEndAndResetsTheState)
     w.sheetOriginY = 34;
     const Lines templ = {"  0", "SECTION", "<END>", "never", "<END>"};
     w.DxfBegin("plan.dxf", 50, templ);
-    EXPECT_EQ(w.dxfLines, (Lines{"  0", "SECTION"}));
+    EXPECT_EQ(linesOf(w), (Lines{"  0", "SECTION"}));
     EXPECT_EQ(w.dxfFileName, "plan.dxf");
     EXPECT_EQ(w.dxfHandle, 5000);
     EXPECT_EQ(w.dxfLayer, "0");
@@ -308,7 +317,7 @@ TEST_F(DxfWriterTest, PreviewWritesNoFile)
     w.DxfLine(0, 0, 100, 100);
     w.DxfEnd();
     EXPECT_FALSE(fileExists(path("preview.dxf")));
-    EXPECT_TRUE(w.dxfLines.empty());
+    EXPECT_TRUE(w.dxfText.empty());
 }
 
 TEST_F(DxfWriterTest, SaveFailureIsReported)
@@ -321,7 +330,7 @@ TEST_F(DxfWriterTest, SaveFailureIsReported)
     } catch (const DxfFileError &e) {
         EXPECT_NE(std::string(e.what()).find("plan.dxf"), std::string::npos) << e.what();
     }
-    EXPECT_TRUE(w.dxfLines.empty());
+    EXPECT_TRUE(w.dxfText.empty());
 }
 
 struct CommaPunct : std::numpunct<char> {
