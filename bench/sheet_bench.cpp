@@ -1,10 +1,8 @@
-// Showing a statics sheet or a joint picture: the file read, a metafile played at four
-// times its size onto the raster picture (or a bitmap decoded) and the picture brought
-// to one byte a pixel, as the plan documentation and joints frames do before showing it.
+// Showing a statics sheet or a joint picture: the file read and a metafile played at four
+// times its size onto a grey raster picture (or a bitmap decoded to grey), as the plan
+// documentation and joints frames do before they show it.
 #include "canvas/qt/qt_canvas.h"
 #include "drawings/document_sheet.h"
-
-#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -19,11 +17,10 @@ void showSheet(benchmark::State &state, const std::string &name)
 {
     const std::string path = std::string(ZWP_STAGE_DIR) + "/data/" + name;
     for (auto _ : state) {
-        QtCanvas picture;
+        QtCanvas picture(RasterPixels::Grey);
         if (!LoadDocumentSheet(picture, path, [&](const std::string &) { state.SkipWithError("missing sheet"); }))
             break;
-        const QImage grey = picture.image().convertToFormat(QImage::Format_Grayscale8);
-        benchmark::DoNotOptimize(grey.constBits());
+        benchmark::DoNotOptimize(picture.image().constBits());
     }
 }
 

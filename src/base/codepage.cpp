@@ -5,11 +5,24 @@
 #include <iconv.h>
 #include <memory>
 
-namespace zwp {
+namespace zwp
+{
 
-namespace {
+namespace
+{
 
-const char *pageName(CodePage cp) { return cp == CodePage::Cp1250 ? "WINDOWS-1250" : "WINDOWS-1251"; }
+const char *pageName(CodePage cp)
+{
+    switch (cp) {
+    case CodePage::Cp1251:
+        return "WINDOWS-1251";
+    case CodePage::Cp1252:
+        return "WINDOWS-1252";
+    case CodePage::Cp1250:
+        break;
+    }
+    return "WINDOWS-1250";
+}
 
 struct IconvCloser {
     void operator()(void *cd) const { iconv_close(static_cast<iconv_t>(cd)); }

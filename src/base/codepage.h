@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-namespace zwp {
+namespace zwp
+{
 
-enum class CodePage { Cp1250, Cp1251 };
+enum class CodePage { Cp1250, Cp1251, Cp1252 };
 
 // Characters the code page cannot hold become '?'; bytes that are not valid UTF-8 too.
 std::string fromUtf8(std::string_view utf8, CodePage cp);

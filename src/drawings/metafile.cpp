@@ -1,6 +1,6 @@
 #include "drawings/metafile.h"
 
-#include "base/codepage.h"
+#include "drawings/metafile_text.h"
 
 #include <libwmf/api.h>
 #include <libwmf/defs.h>
@@ -18,9 +18,6 @@ namespace zwp
 
 namespace
 {
-
-// Windows' character set numbers that pick the code page of a font's text.
-constexpr int kRussianCharset = 204;
 
 // What the device callbacks draw onto; hung on the library handle.
 struct Target {
@@ -90,7 +87,7 @@ FontSpec fontOf(const wmfFont *font, double pixelsPerUnit)
     if (!font)
         return f;
     if (font->lfFaceName && *font->lfFaceName)
-        f.family = font->lfFaceName;
+        f.family = metafileDrawingFace(font->lfFaceName, font->lfCharSet);
     // libwmf hands over the height without its sign, so whether the file asked for the
     // character or the cell height is lost; drawing programs write character heights.
     const int h = static_cast<int16_t>(font->lfHeight);
@@ -105,8 +102,7 @@ FontSpec fontOf(const wmfFont *font, double pixelsPerUnit)
 
 std::string textOf(const char *bytes, const wmfFont *font)
 {
-    const CodePage cp = font && font->lfCharSet == kRussianCharset ? CodePage::Cp1251 : CodePage::Cp1250;
-    return toUtf8(bytes ? bytes : "", cp);
+    return metafileTextToUtf8(bytes ? bytes : "", font ? font->lfCharSet : kEastEuropeCharset);
 }
 
 // Points along the ellipse in the rectangle from the start to the end point's angle,

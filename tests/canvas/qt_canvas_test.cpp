@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -222,6 +223,39 @@ TEST(QtCanvas, TextTakesTheFontColour)
     EXPECT_TRUE(darkBox(c).empty());
 }
 
+// A drawing of black, white and greys: lines, a filled polygon, a grey block and text.
+void drawNeutralScene(Canvas &c)
+{
+    c.fillRect({5, 5}, {60, 30}, Colour{192, 192, 192});
+    c.line({0, 40}, {119, 40}, Pen{kBlack, 3});
+    const Point wedge[] = {{70, 5}, {115, 5}, {90, 35}};
+    c.polygon(wedge, Pen{kBlack, 1}, Brush{Colour{64, 64, 64}, BrushStyle::Solid});
+    c.text({10, 45}, "Gerinc ő 12", arial(20));
+}
+
+TEST(QtCanvas, GreyCanvasDrawsTheSamePixelsAtOneByteEach)
+{
+    QtCanvas colour(120, 70);
+    QtCanvas grey(120, 70, kWhite, RasterPixels::Grey);
+    drawNeutralScene(colour);
+    drawNeutralScene(grey);
+    EXPECT_EQ(grey.image().format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(grey.pixel(20, 20), (Colour{192, 192, 192}));
+    EXPECT_EQ(grey.pixel(90, 10), (Colour{64, 64, 64}));
+    EXPECT_EQ(grey.pixel(60, 40), kBlack);
+    int differing = 0;
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const Colour a = colour.pixel(x, y), b = grey.pixel(x, y);
+            EXPECT_LE(std::abs(a.r - b.r), 2) << x << "," << y; // text edges may round apart
+            differing += a != b;
+        }
+    EXPECT_LT(differing, 20);
+    grey.reset(30, 20, Colour{0, 0, 255});
+    EXPECT_EQ(grey.image().format(), QImage::Format_Grayscale8);
+    EXPECT_LT(grey.pixel(3, 3).r, 64); // blue is a dark grey
+}
+
 class QtCanvasFiles : public ::testing::Test
 {
   protected:
@@ -254,6 +288,36 @@ TEST_F(QtCanvasFiles, SavesPngAndBmpThatLoadBack)
         EXPECT_EQ(back.pixel(50, 5), kBlack);
         EXPECT_EQ(back.pixel(50, 20), kWhite);
     }
+}
+
+TEST_F(QtCanvasFiles, GreyCanvasLoadsBitmapsAsGrey)
+{
+    // An 8-bit bitmap with a grey palette, as the sheet tool writes them (palette order
+    // deliberately not the grey order).
+    QImage indexed(40, 10, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(200, 200, 200)});
+    indexed.fill(0);
+    for (int x = 0; x < 40; ++x) {
+        indexed.setPixel(x, 2, 1);
+        indexed.setPixel(x, 6, 2);
+    }
+    ASSERT_TRUE(indexed.save(QString::fromStdString(path("joint.bmp"))));
+    QtCanvas c(RasterPixels::Grey);
+    ASSERT_TRUE(c.loadPicture(path("joint.bmp")));
+    EXPECT_EQ(c.image().format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(c.width(), 40);
+    EXPECT_EQ(c.pixel(5, 0), kWhite);
+    EXPECT_EQ(c.pixel(5, 2), kBlack);
+    EXPECT_EQ(c.pixel(5, 6), (Colour{200, 200, 200}));
+
+    QtCanvas red(8, 8, kRed);
+    ASSERT_TRUE(red.save(path("red.png")));
+    ASSERT_TRUE(c.loadPicture(path("red.png")));
+    EXPECT_EQ(c.image().format(), QImage::Format_Grayscale8);
+    const Colour g = c.pixel(4, 4);
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_GT(g.r, 0);
+    EXPECT_LT(g.r, 255);
 }
 
 TEST_F(QtCanvasFiles, FailuresAreReported)

@@ -3,6 +3,7 @@
 // or unreadable file leaves the picture alone and says which file is missing.
 #include "drawings/document_sheet.h"
 #include "drawings/metafile.h"
+#include "drawings/metafile_text.h"
 
 #include "base/files.h"
 #include "canvas/qt/qt_canvas.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zwp
 {
@@ -145,6 +147,48 @@ TEST_F(DocumentSheet, TextAlignmentIsWorkedOutByTheWriter)
     EXPECT_EQ(texts[0]->font.heightKind, FontHeight::Character);
 }
 
+// Signs that the East European set lacks go in runs of the Western and the Symbol set,
+// each run starting where the one before ends as it is drawn; what no set holds is '?'.
+TEST_F(DocumentSheet, TextsBeyondTheEastEuropeanSetAreWrittenInRuns)
+{
+    WmfCanvas c(3000, 1000, 384, metrics_);
+    FontSpec font;
+    font.height = 40;
+    c.text({100, 200}, "A ≈ ő", font, {HAlign::Left, VAlign::Baseline});
+    c.text({100, 400}, "mm², kN/m²", font, {HAlign::Left, VAlign::Baseline});
+    c.text({100, 600}, "x ★", font, {HAlign::Left, VAlign::Baseline});
+    auto metafile = Metafile::read(c.bytes());
+    ASSERT_TRUE(metafile);
+    RecordingCanvas r(3000, 1000);
+    ASSERT_TRUE(metafile->draw(r, 3000, 1000));
+    auto texts = r.callsOf(DrawKind::Text);
+    std::vector<std::string> shown;
+    for (auto *t : texts)
+        shown.push_back(t->text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"A ", "≈", " ő", "mm", "²", ", kN/m", "²", "x ?"}));
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts[0]->font.charset, kEastEuropeCharset);
+    EXPECT_EQ(texts[1]->font.charset, kSymbolCharset);
+    EXPECT_EQ(texts[1]->font.family, "Arial"); // drawn from the face around it
+    EXPECT_EQ(texts[4]->font.charset, kWesternCharset);
+    FontSpec symbol = font;
+    symbol.family = "Arial";
+    EXPECT_EQ(texts[1]->points[0], (Point{100 + metrics_.measureText("A ", font).width, 200}));
+    EXPECT_EQ(texts[2]->points[0],
+              (Point{100 + metrics_.measureText("A ", font).width + metrics_.measureText("≈", symbol).width, 200}));
+    EXPECT_EQ(texts[4]->points[0], (Point{100 + metrics_.measureText("mm", font).width, 400}));
+}
+
+TEST(MetafileText, CharacterSetsReadAsTheirCodePages)
+{
+    EXPECT_EQ(metafileTextToUtf8("\xbb\xa3\xb3 a\x44", kSymbolCharset), "≈≤≥ αΔ");
+    EXPECT_EQ(metafileTextToUtf8("m\xb2", kWesternCharset), "m²");
+    EXPECT_EQ(metafileTextToUtf8("\xf5\xfb", kEastEuropeCharset), "őű");
+    EXPECT_EQ(metafileTextToUtf8("\xc0", kRussianCharset), "А");
+    EXPECT_EQ(metafileTextToUtf8("\xf5", 77), "ő"); // an unknown set reads as East European
+    EXPECT_EQ(metafileTextRuns("Gerinc ő").size(), 1u);
+}
+
 TEST_F(DocumentSheet, ObjectSlotsAreReusedAndTheHeaderIsConsistent)
 {
     WmfWriter w(100, 50, 96);
@@ -152,7 +196,7 @@ TEST_F(DocumentSheet, ObjectSlotsAreReusedAndTheHeaderIsConsistent)
     EXPECT_EQ(w.createBrush(sheets::kBsSolid, kWhite), 1);
     w.remove(0);
     EXPECT_EQ(w.createPen(sheets::kPsDash, 2, kBlack), 0);
-    EXPECT_EQ(w.createFont(-20, 0, false, false, sheets::kEastEuropeCharset, "Arial"), 2);
+    EXPECT_EQ(w.createFont(-20, 0, false, false, kEastEuropeCharset, "Arial"), 2);
     const std::string bytes = w.finish();
     auto u16 = [&](size_t at) {
         return static_cast<unsigned>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));

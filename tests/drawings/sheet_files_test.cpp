@@ -116,6 +116,24 @@ TEST(SheetFiles, SampleSheetsArePagesWithADrawing)
     }
 }
 
+// The design-basis sheets' units and "about" signs survive the metafile's character sets.
+TEST(SheetFiles, DesignBasisSheetsShowTheirSigns)
+{
+    for (const char *name : {"stat-1.wmf", "stat-1-ENG.wmf", "stat-2.wmf"}) {
+        RecordingCanvas picture;
+        ASSERT_TRUE(LoadDocumentSheet(picture, joinPath(kDataDir, name), {})) << name;
+        std::string all;
+        for (const DrawCall *t : picture.callsOf(DrawKind::Text)) {
+            EXPECT_EQ(t->text.find('?'), std::string::npos) << name << ": " << t->text;
+            all += t->text;
+        }
+        EXPECT_NE(all.find("²"), std::string::npos) << name;
+        if (std::string(name).starts_with("stat-1")) {
+            EXPECT_NE(all.find("≈"), std::string::npos) << name;
+        }
+    }
+}
+
 TEST(SheetFiles, BlankSheetsHaveThePreviewSize)
 {
     for (auto [name, w, h] : {std::tuple{"plain_la.bmp", 1754, 1240}, std::tuple{"plain_po.bmp", 1240, 1754}}) {

@@ -3,8 +3,8 @@
 // the blank sheets of the plan previews, into DATADIR. With PART and COUNT it draws only
 // every COUNT-th picture starting at PART, so a build can share the work.
 // zwp_sheet_gen --show FILE OUT.png [WIDTH]
-// Loads one sheet as the program does and writes it as a picture WIDTH pixels wide, to
-// look at a drawing without starting the program.
+// Loads one sheet as the program does and writes it as a picture WIDTH pixels wide (its
+// own pixels when WIDTH is its width), to look at a drawing without starting the program.
 #include "bmp_rle8.h"
 #include "paper.h"
 #include "pictures.h"
@@ -64,10 +64,11 @@ std::string render(const Picture &p, QtCanvas &raster)
 
 int show(const std::string &file, const std::string &out, int width)
 {
-    QtCanvas picture;
+    QtCanvas picture(RasterPixels::Grey);
     if (!LoadDocumentSheet(picture, file, [](const std::string &m) { std::fprintf(stderr, "%s\n", m.c_str()); }))
         return 1;
-    const QImage scaled = picture.image().scaledToWidth(width, Qt::SmoothTransformation);
+    const QImage &shown = picture.image();
+    const QImage scaled = width == shown.width() ? shown : shown.scaledToWidth(width, Qt::SmoothTransformation);
     return scaled.save(QString::fromStdString(out)) ? 0 : 1;
 }
 

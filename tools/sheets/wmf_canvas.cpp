@@ -1,10 +1,11 @@
 #include "wmf_canvas.h"
 
-#include "base/codepage.h"
+#include "drawings/metafile_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace zwp::sheets
 {
@@ -84,14 +85,17 @@ void WmfCanvas::useBrush(const Brush &brush)
     brush_ = brush;
 }
 
-void WmfCanvas::useFont(const FontSpec &font)
+void WmfCanvas::useFont(const FontSpec &font, int charset)
 {
     FontSpec key = font;
     key.colour = kBlack; // the colour is the text colour, not part of the font
+    key.charset = charset;
+    if (charset == kSymbolCharset)
+        key.family = kSymbolFace;
     if (!font_ || !(*font_ == key)) {
         const int height = font.heightKind == FontHeight::Character ? -font.height : font.height;
         const int slot = writer_->createFont(height, static_cast<int>(std::lround(font.rotation * 10)), font.bold,
-                                             font.italic, kEastEuropeCharset, font.family);
+                                             font.italic, static_cast<uint8_t>(charset), key.family);
         writer_->select(slot);
         if (fontSlot_ >= 0)
             writer_->remove(fontSlot_);
@@ -144,19 +148,34 @@ void WmfCanvas::ellipse(Point a, Point b, const Pen &pen, const Brush &brush)
 }
 
 // The record puts the start of the baseline at the point; the alignment is worked out
-// here with the metrics the player will draw with.
+// here with the metrics the player will draw with. A text of several character sets is
+// one record per run, each starting where the one before it ends as the player draws it.
 void WmfCanvas::text(Point at, std::string_view utf8, const FontSpec &font, TextAlign align)
 {
     if (utf8.empty())
         return;
+    const std::vector<MetafileTextRun> runs = metafileTextRuns(utf8);
+    std::vector<int> widths;
+    int width = 0;
+    for (const MetafileTextRun &run : runs) {
+        FontSpec drawn = font;
+        drawn.family = metafileDrawingFace(font.family, run.charset);
+        widths.push_back(runs.size() == 1 ? 0 : metrics_.measureText(run.utf8, drawn).width);
+        width += widths.back();
+    }
     const TextMetrics m = metrics_.measureText(utf8, font);
-    const double dx = align.h == HAlign::Left ? 0 : align.h == HAlign::Centre ? -m.width / 2 : -m.width;
+    if (runs.size() == 1)
+        width = m.width;
     const double dy = align.v == VAlign::Top ? m.ascent : align.v == VAlign::Baseline ? 0 : -m.descent;
     const double r = font.rotation * std::numbers::pi / 180;
-    const int x = at.x + static_cast<int>(std::lround(dx * std::cos(r) + dy * std::sin(r)));
-    const int y = at.y + static_cast<int>(std::lround(-dx * std::sin(r) + dy * std::cos(r)));
-    useFont(font);
-    writer_->textOut(x, y, fromUtf8(utf8, CodePage::Cp1250));
+    double dx = align.h == HAlign::Left ? 0 : align.h == HAlign::Centre ? -width / 2 : -width;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const int x = at.x + static_cast<int>(std::lround(dx * std::cos(r) + dy * std::sin(r)));
+        const int y = at.y + static_cast<int>(std::lround(-dx * std::sin(r) + dy * std::cos(r)));
+        useFont(font, runs[i].charset);
+        writer_->textOut(x, y, runs[i].bytes);
+        dx += widths[i];
+    }
 }
 
 TextMetrics WmfCanvas::measureText(std::string_view utf8, const FontSpec &font) const

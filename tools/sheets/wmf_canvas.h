@@ -38,7 +38,7 @@ class WmfCanvas final : public Canvas
   private:
     void usePen(const Pen &pen);
     void useBrush(const Brush &brush);
-    void useFont(const FontSpec &font);
+    void useFont(const FontSpec &font, int charset);
 
     int unitsPerInch_;
     const Canvas &metrics_;

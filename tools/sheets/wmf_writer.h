@@ -5,6 +5,7 @@
 #pragma once
 
 #include "canvas/canvas.h"
+#include "drawings/metafile_text.h" // the character set numbers
 
 #include <cstdint>
 #include <span>
@@ -21,7 +22,6 @@ enum WmfBrushStyle : uint16_t { kBsSolid = 0, kBsNull = 1 };
 inline constexpr uint16_t kTransparent = 1;
 inline constexpr uint16_t kAlternate = 1;
 inline constexpr uint16_t kTaBaselineLeft = 24;
-inline constexpr uint8_t kEastEuropeCharset = 238;
 
 class WmfWriter
 {

@@ -26,6 +26,29 @@ struct ImagePainter {
     PainterCanvas canvas;
 };
 
+// The picture at one byte of grey a pixel. A bitmap with a grey palette (the sheets and
+// forms the tools write) is looked up through its palette; Qt's own conversion weighs
+// every pixel in linear light, which costs more than the drawing of a whole sheet.
+QImage greyImage(const QImage &picture)
+{
+    if (picture.format() != QImage::Format_Indexed8 || !picture.allGray())
+        return picture.convertToFormat(QImage::Format_Grayscale8);
+    const QList<QRgb> palette = picture.colorTable();
+    uchar grey[256] = {};
+    for (qsizetype i = 0; i < palette.size() && i < 256; ++i)
+        grey[i] = static_cast<uchar>(qRed(palette[i]));
+    QImage out(picture.size(), QImage::Format_Grayscale8);
+    out.setDotsPerMeterX(picture.dotsPerMeterX());
+    out.setDotsPerMeterY(picture.dotsPerMeterY());
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar *from = picture.constScanLine(y);
+        uchar *to = out.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x)
+            to[x] = grey[from[x]];
+    }
+    return out;
+}
+
 } // namespace
 
 double imageDotsPerInch(const QImage &image)
@@ -34,7 +57,8 @@ double imageDotsPerInch(const QImage &image)
     return image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * kMetresPerInch : 0;
 }
 
-QtCanvas::QtCanvas(int width, int height, Colour fill)
+QtCanvas::QtCanvas(int width, int height, Colour fill, RasterPixels pixels)
+    : format_(pixels == RasterPixels::Grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32)
 {
     ensureGuiApplication();
     reset(width, height, fill);
@@ -42,7 +66,7 @@ QtCanvas::QtCanvas(int width, int height, Colour fill)
 
 void QtCanvas::reset(int width, int height, Colour fill)
 {
-    image_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    image_ = QImage(std::max(width, 1), std::max(height, 1), format_);
     image_.fill(qtColour(fill));
 }
 
@@ -54,7 +78,7 @@ bool QtCanvas::loadPicture(const std::string &path)
     QImage loaded;
     if (!loaded.loadFromData(reinterpret_cast<const uchar *>(bytes->data()), static_cast<int>(bytes->size())))
         return false;
-    image_ = loaded.convertToFormat(QImage::Format_RGB32);
+    image_ = format_ == QImage::Format_Grayscale8 ? greyImage(loaded) : loaded.convertToFormat(format_);
     return true;
 }
 

@@ -16,11 +16,17 @@ namespace zwp
 // The resolution a picture states, in dots per inch; 0 when it states none.
 double imageDotsPerInch(const QImage &image);
 
+// What a raster canvas keeps of each pixel: its colour, or one byte of grey. A grey
+// canvas takes a quarter of the memory and is shown and printed as it stands; colours
+// drawn on it become their grey.
+enum class RasterPixels { Colour, Grey };
+
 class QtCanvas final : public Canvas
 {
   public:
     // Makes a GUI application object when none exists (see gui_app.h).
-    explicit QtCanvas(int width = 1, int height = 1, Colour fill = kWhite);
+    explicit QtCanvas(int width = 1, int height = 1, Colour fill = kWhite, RasterPixels pixels = RasterPixels::Colour);
+    explicit QtCanvas(RasterPixels pixels) : QtCanvas(1, 1, kWhite, pixels) {}
 
     int width() const override { return image_.width(); }
     int height() const override { return image_.height(); }
@@ -46,6 +52,7 @@ class QtCanvas final : public Canvas
     bool save(const std::string &path, std::string *error = nullptr) const;
 
   private:
+    QImage::Format format_;
     QImage image_;
 };
 

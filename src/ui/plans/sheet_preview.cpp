@@ -10,12 +10,13 @@ namespace zwp::ui
 
 bool showSheetFile(QWidget *parent, const std::string &path, const SheetPreview &preview)
 {
-    QtCanvas picture;
+    // Drawn in grey from the start: the preview keeps its pages at one byte a pixel.
+    QtCanvas picture(RasterPixels::Grey);
     if (!LoadDocumentSheet(picture, path,
                            [parent](const std::string &m) { errorBox(parent, QString::fromStdString(m)); }))
         return false;
     if (preview.show)
-        preview.show(picture.image().convertToFormat(QImage::Format_Grayscale8), QString::fromStdString(path));
+        preview.show(picture.image(), QString::fromStdString(path));
     return true;
 }
 

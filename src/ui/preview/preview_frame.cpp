@@ -1,7 +1,8 @@
 #include "ui/preview/preview_frame.h"
 
+#include "canvas/qt/picture_scale.h"
+
 #include <QApplication>
-#include <QLabel>
 #include <QScrollArea>
 
 namespace zwp::ui
@@ -27,9 +28,8 @@ Tprev::Tprev(QWidget *parent) : WorkArea(parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: #8a93b0; }"));
-    image_ = new QLabel;
+    image_ = new PagePicture;
     image_->setObjectName(QStringLiteral("previewImage"));
-    image_->setScaledContents(false);
     scroll_->setWidget(image_);
     scroll_->setWidgetResizable(false);
 }
@@ -62,8 +62,7 @@ void Tprev::showDocument(DocumentPage page)
 void Tprev::showDocument()
 {
     if (screen::isActualSize(zoom_)) {
-        image_->setPixmap(QPixmap::fromImage(page_.picture));
-        image_->resize(page_.picture.size());
+        image_->setPicture(page_.picture);
         emit viewChanged();
         return;
     }
@@ -79,9 +78,7 @@ void Tprev::ApplyPreviewZoom()
         image_->clear();
         image_->resize(size);
     } else {
-        image_->setPixmap(
-            QPixmap::fromImage(page_.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-        image_->resize(size);
+        image_->setPicture(scaledPicture(page_.picture, size));
     }
     emit viewChanged();
 }

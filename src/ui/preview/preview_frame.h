@@ -4,10 +4,10 @@
 
 #include "ui/app/work_area.h"
 #include "ui/preview/document_page.h"
+#include "ui/preview/page_picture.h"
 
 #include "screen/preview_zoom.h"
 
-class QLabel;
 class QScrollArea;
 
 namespace zwp::ui
@@ -37,7 +37,7 @@ class Tprev : public WorkArea
     void fit();
     void actualSize();
 
-    QLabel *image() const { return image_; }
+    PagePicture *image() const { return image_; }
     QScrollArea *scroller() const { return scroll_; }
 
   signals:
@@ -53,7 +53,7 @@ class Tprev : public WorkArea
     screen::Size previewSize() const;
 
     QScrollArea *scroll_;
-    QLabel *image_;
+    PagePicture *image_;
     DocumentPage page_;
     double zoom_ = 1.0;
 };
