@@ -35,7 +35,8 @@ $(ASAN_BUILD)/Makefile: CMakeLists.txt
 
 test-asan: deps $(ASAN_BUILD)/Makefile
 	cmake --build $(ASAN_BUILD) -j$(JOBS) -- --no-print-directory
-	@ZWP_DEPS_INSTALLED=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	@ZWP_DEPS_INSTALLED=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		./scripts/run-tests.sh $(ASAN_BUILD)
 
 $(FUZZ_BUILD)/Makefile: CMakeLists.txt

@@ -16,6 +16,8 @@ function(zwp_tests name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ZWP_STAGE_DIR="${ZWP_STAGE_DIR}" ZWP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # ZWP_TEST_EXTRA_ENV, set by the caller, adds to the tests' environment.
+  set(env "QT_QPA_PLATFORM=offscreen" ${ZWP_TEST_EXTRA_ENV})
   gtest_discover_tests(${name} WORKING_DIRECTORY ${ZWP_STAGE_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
+    PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 60)
 endfunction()
