@@ -16,8 +16,11 @@ function(zwp_tests name)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     ZWP_STAGE_DIR="${ZWP_STAGE_DIR}" ZWP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  # ZWP_TEST_EXTRA_ENV, set by the caller, adds to the tests' environment.
-  set(env "QT_QPA_PLATFORM=offscreen" ${ZWP_TEST_EXTRA_ENV})
+  # ZWP_TEST_ENV_CHANGE, set by the caller, changes the tests' environment further.
+  set(change)
+  if(ZWP_TEST_ENV_CHANGE)
+    set(change ENVIRONMENT_MODIFICATION "${ZWP_TEST_ENV_CHANGE}")
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${ZWP_STAGE_DIR}
-    PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 60)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${change} DISCOVERY_TIMEOUT 60)
 endfunction()

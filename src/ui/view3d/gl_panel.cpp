@@ -44,7 +44,14 @@ GlPanel::GlPanel(QWidget *parent) : QOpenGLWidget(parent)
     connect(&timer2, &QTimer::timeout, this, &GlPanel::timer2Timer);
 }
 
-GlPanel::~GlPanel() { releaseRenderer(); }
+GlPanel::~GlPanel()
+{
+    releaseRenderer();
+    // The base class destroys the context after this destructor: its signal must not
+    // reach a panel that is gone.
+    if (QOpenGLContext *c = context())
+        disconnect(c, nullptr, this, nullptr);
+}
 
 void GlPanel::releaseRenderer()
 {
