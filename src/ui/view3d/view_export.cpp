@@ -4,23 +4,8 @@
 
 #include "canvas/qt/qt_canvas.h"
 
-#include <QFileDialog>
-
 namespace zwp::ui
 {
-
-QString askViewBmpName(QWidget *parent)
-{
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("*.BMP (*.BMP *.bmp)"));
-    dialog.setDefaultSuffix(QStringLiteral("BMP"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
 
 bool saveViewPicture(GlPanel &panel, const QString &path, QString *error)
 {
