@@ -140,8 +140,8 @@ void TFormModul::enter(TExtNumedit *edit, void (ModuleDialog::*typer)(double))
     connect(edit, &TNumEdit::exited, this, [this, edit, typer] {
         if (!dialog_ || !isVisible())
             return;
-        // Called through std::invoke: the plain ->* call here trips the address sanitizer
-        // (a stack read GCC emits for it), while the call is the same.
+        // Through std::invoke: the address sanitizer reports the plain ->* call here as a
+        // stack read (seen with GCC 12); the call is the same.
         std::invoke(typer, *dialog_, static_cast<double>(edit->value()));
         showState();
     });
