@@ -63,10 +63,25 @@ struct RenderState {
     bool operator==(const RenderState &) const = default;
 };
 
+// A ribbed sheet as its drawing placed it: ribs along local x from 0 to `ribLength`
+// (which may be negative), rows across them along local y from `start` to `end`, the
+// profile rising along local z; the top edge runs straight from (0, endB) to
+// (ribLength, endA) where the two differ.
+struct RibbedSheet {
+    Mat4 frame; // local to world
+    double start = 0, end = 0, endA = 0, endB = 0, ribLength = 0;
+
+    bool operator==(const RibbedSheet &) const = default;
+};
+
 class GeometrySink
 {
   public:
     virtual ~GeometrySink() = default;
+
+    // Says that the primitive just ended was `sheet`, for sinks that can draw it another
+    // way; the primitive itself was drawn as usual.
+    virtual void ribbedSheet(const RibbedSheet &sheet) { (void)sheet; }
 
     void pushMatrix() { stack_.push_back(matrix_); }
     void popMatrix();

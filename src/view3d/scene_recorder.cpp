@@ -5,6 +5,30 @@
 namespace zwp::view3d
 {
 
+bool validSheet(const RecordedGeometry &g, const RecordedSheet &s)
+{
+    if (s.batch >= g.batches.size())
+        return false;
+    const Batch &b = g.batches[s.batch];
+    return s.firstIndex >= b.firstIndex && s.firstIndex + s.indexCount <= b.firstIndex + b.indexCount;
+}
+
+void keepGroups(RecordedGeometry &g, const std::function<bool(Group)> &keep)
+{
+    std::vector<uint32_t> renumbered(g.batches.size(), UINT32_MAX);
+    uint32_t kept = 0;
+    for (size_t b = 0; b < g.batches.size(); ++b)
+        if (keep(g.batches[b].group)) {
+            renumbered[b] = kept;
+            g.batches[kept++] = g.batches[b];
+        }
+    g.batches.resize(kept);
+    std::erase_if(g.sheets, [&](RecordedSheet &s) {
+        s.batch = s.batch < renumbered.size() ? renumbered[s.batch] : UINT32_MAX;
+        return s.batch == UINT32_MAX;
+    });
+}
+
 void SceneRecorder::reserve(size_t vertices, size_t indices)
 {
     geometry_.vertices.reserve(vertices);
@@ -84,6 +108,15 @@ void SceneRecorder::end()
     Batch &b = geometry_.batches.back();
     b.indexCount = static_cast<uint32_t>(geometry_.indices.size()) - b.firstIndex;
     ++b.primitiveCount;
+}
+
+void SceneRecorder::ribbedSheet(const RibbedSheet &sheet)
+{
+    const uint32_t count = static_cast<uint32_t>(geometry_.indices.size() - firstIndex_);
+    if (inside_ || count == 0 || geometry_.batches.empty())
+        return;
+    geometry_.sheets.push_back(
+        {sheet, static_cast<uint32_t>(geometry_.batches.size() - 1), static_cast<uint32_t>(firstIndex_), count});
 }
 
 } // namespace zwp::view3d

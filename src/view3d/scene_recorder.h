@@ -7,6 +7,7 @@
 #include "view3d/geometry_sink.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zwp::view3d
@@ -32,13 +33,29 @@ struct Batch {
     bool operator==(const Batch &) const = default;
 };
 
+// The triangles of one ribbed sheet, all within one batch.
+struct RecordedSheet {
+    RibbedSheet sheet;
+    uint32_t batch = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+
+    bool operator==(const RecordedSheet &) const = default;
+};
+
 struct RecordedGeometry {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices; // triangles, counter-clockwise front faces
     std::vector<Batch> batches;    // in drawing order
+    std::vector<RecordedSheet> sheets;
 
     bool operator==(const RecordedGeometry &) const = default;
 };
+
+// Whether a sheet's triangles lie within its batch.
+bool validSheet(const RecordedGeometry &geometry, const RecordedSheet &sheet);
+// Leaves out the batches of the groups `keep` refuses, with their sheets.
+void keepGroups(RecordedGeometry &geometry, const std::function<bool(Group)> &keep);
 
 class SceneRecorder : public GeometrySink
 {
@@ -46,6 +63,7 @@ class SceneRecorder : public GeometrySink
     void begin(Primitive primitive) override;
     void end() override;
     void vertex(double x, double y, double z) override;
+    void ribbedSheet(const RibbedSheet &sheet) override;
 
     const RecordedGeometry &geometry() const { return geometry_; }
     RecordedGeometry take() { return std::move(geometry_); }

@@ -90,12 +90,23 @@ std::vector<SheetRow> sheetRows(double start, double top)
     return rows;
 }
 
+double sheetNearEnd(const RibbedSheet &r, double y)
+{
+    return r.endA > r.endB && y > r.endB ? (y - r.endB) * r.ribLength / (r.endA - r.endB) : 0.0;
+}
+
+double sheetFarEnd(const RibbedSheet &r, double y)
+{
+    return r.endA < r.endB && y > r.endA ? r.ribLength - (y - r.endA) * r.ribLength / (r.endB - r.endA) : r.ribLength;
+}
+
 void DrawCorrugatedSheet(DrawContext &ctx, double s, double A, double B, double Lr)
 {
     GeometrySink &g = ctx.sink;
     const std::vector<SheetRow> rows = sheetRows(s, std::max(A, B));
-    auto near = [&](double y) { return A > B && y > B ? (y - B) * Lr / (A - B) : 0.0; };
-    auto far = [&](double y) { return A < B && y > A ? Lr - (y - A) * Lr / (B - A) : Lr; };
+    RibbedSheet sheet{g.matrix(), rows.front().y, rows.back().y, A, B, Lr};
+    auto near = [&](double y) { return sheetNearEnd(sheet, y); };
+    auto far = [&](double y) { return sheetFarEnd(sheet, y); };
     g.begin(Primitive::Quads);
     for (size_t k = 0; k + 1 < rows.size(); ++k) {
         const auto [y0, h0] = rows[k];
@@ -107,6 +118,8 @@ void DrawCorrugatedSheet(DrawContext &ctx, double s, double A, double B, double 
         g.vertex(near(y1), y1, h1);
     }
     g.end();
+    if (sheet.start >= 0) // the profile repeats from local y = 0 upwards
+        g.ribbedSheet(sheet);
 }
 
 void DrawTileCourse(DrawContext &ctx, double a, int Ls, double c, double d)

@@ -11,6 +11,11 @@ namespace zwp::view3d
 
 inline constexpr double kRibPitch = 11.5; // cm
 inline constexpr int kMaxSheetRows = 1000;
+// The rib profile over one pitch from local y = 0: across (y) and height (z), cm.
+struct ProfilePoint {
+    double y, h;
+};
+inline constexpr ProfilePoint kRibProfile[5] = {{0, 0}, {2.4, 0}, {3.65, 1.6}, {10.25, 1.6}, {11.5, 0}};
 
 // Height of the rib profile (cm) at y across the ribs.
 double ribHeight(double y);
@@ -29,6 +34,9 @@ std::vector<SheetRow> sheetRows(double start, double top);
 // B is the top at the near end (x = 0), A the top at the far end: rows above the lower
 // of the two are shortened so the top edge runs straight from (0, B) to (ribLength, A).
 void DrawCorrugatedSheet(DrawContext &ctx, double start, double endA, double endB, double ribLength);
+// Where the rows of a sheet begin and end along the ribs (local x) at y.
+double sheetNearEnd(const RibbedSheet &sheet, double y);
+double sheetFarEnd(const RibbedSheet &sheet, double y);
 
 // One course of tiles along local x (0 .. stripLength in 2 cm steps), its lower edge
 // waving below `offset + length`, dropped by `drop`; shaded from the current colour.

@@ -2,8 +2,6 @@
 
 #include "view3d/gl/gl_api.h"
 
-#include <algorithm>
-
 namespace zwp::view3d::gl
 {
 
@@ -13,7 +11,7 @@ void OffscreenView::show(const Design &design, const View3dState &view, const st
 {
     RecordedScene scene = RecordScene(design, view);
     if (keep)
-        std::erase_if(scene.geometry.batches, [&](const Batch &b) { return !keep(b.group); });
+        keepGroups(scene.geometry, keep);
     renderer_.upload(scene.geometry);
     frame_ = scene.frame;
 }

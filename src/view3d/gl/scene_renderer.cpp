@@ -67,6 +67,7 @@ void SceneRenderer::upload(const RecordedGeometry &g)
                  list.indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     draws_ = std::move(list.draws);
+    flatSheets_ = FlatSheets(g);
 }
 
 void SceneRenderer::beginFrame(const FrameSetup &f, int width, int height)
@@ -151,6 +152,13 @@ void SceneRenderer::drawScene(const FrameSetup &f, Vec3 offset)
         return;
     // The frame keeps the alpha of its clear colour: blended parts mix colours only.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    const bool flat = ribsShadedFlat();
+    if (flat) { // first: the sheets hide most of what follows
+        flatSheets_.shade(modelView, f.camera.eye - offset, f.lights);
+        glDisable(GL_LIGHTING);
+        textures_.unbind();
+        flatDraw_.draw(flatSheets_);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     const auto at = [](size_t offsetInVertex) { return reinterpret_cast<const void *>(offsetInVertex); };
@@ -165,6 +173,8 @@ void SceneRenderer::drawScene(const FrameSetup &f, Vec3 offset)
 
     bool first = true;
     for (const DrawRange &d : draws_) {
+        if (flat && d.ribbedSheets && shadedFlat(d.state))
+            continue;
         applyState(d.state, first);
         first = false;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "view3d/draw_order.h"
+#include "view3d/gl/flat_sheets_draw.h"
 #include "view3d/gl/frame_target.h"
 #include "view3d/gl/gl_textures.h"
 #include "view3d/gl/pass_average.h"
@@ -34,6 +35,10 @@ class SceneRenderer
     // Replaces the drawn scene.
     void upload(const RecordedGeometry &geometry);
     size_t drawCount() const { return draws_.size(); }
+    // Ribbed sheets drawn flat with their ribs shaded (the default where the context
+    // runs the program), or as their triangles.
+    void setRibsShadedFlat(bool on) { ribsShadedFlat_ = on; }
+    bool ribsShadedFlat() { return ribsShadedFlat_ && !flatSheets_.empty() && flatDraw_.ready(); }
 
     // One frame into `target`: a plain one, or the average of the eight jittered passes.
     void renderFrame(const FrameSetup &frame, const FrameTarget &target, FrameKind kind);
@@ -59,6 +64,9 @@ class SceneRenderer
 
     unsigned vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<DrawRange> draws_;
+    FlatSheets flatSheets_{RecordedGeometry{}};
+    FlatSheetsDraw flatDraw_;
+    bool ribsShadedFlat_ = true;
     GlTextures textures_;
     RenderState current_;
     PassBuffers passes_;
