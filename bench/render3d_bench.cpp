@@ -1,6 +1,7 @@
 // Drawing the 3D view of the largest design with every layer on at 1280 × 800, offscreen:
-// a plain frame (what each mouse move costs once the scene is in its buffers), the
-// smoothed frame of eight passes, and a frame while dragging with the simplified scene.
+// a plain frame (what each mouse move costs once the scene is in its buffers), the same
+// with the ribbed sheets as triangles, the smoothed frame of eight passes, and a frame
+// while dragging with the simplified scene.
 // The CPU column is the whole process's: Mesa's software renderer draws on threads of
 // its own, so on a busy machine it tells more than the wall time. The small frame shows
 // what the triangles cost apart from the pixels.
@@ -23,8 +24,9 @@ struct Scene {
     gl::OffscreenView out;
     View3dState view;
 
-    explicit Scene(bool dragging = false, int width = 1280, int height = 800) : out(width, height)
+    explicit Scene(bool dragging = false, int width = 1280, int height = 800, bool flatRibs = true) : out(width, height)
     {
+        out.renderer().setRibsShadedFlat(flatRibs);
         resetCamera(view, design.model);
         applyQualityPreset(view.settings, 1); // trees, sky, textured ground, better filtering
         if (dragging) {
@@ -47,6 +49,17 @@ void BM_PlainFrame(benchmark::State &state)
     state.SetLabel(s.out.rendererName());
 }
 BENCHMARK(BM_PlainFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The same frame with the ribbed sheets drawn as their triangles, as a context without
+// the shading language draws them.
+void BM_PlainFrameRibTriangles(benchmark::State &state)
+{
+    Scene s(false, 1280, 800, false);
+    for (auto _ : state)
+        s.out.draw(FrameKind::Plain);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlainFrameRibTriangles)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void BM_PlainFrameSmall(benchmark::State &state)
 {

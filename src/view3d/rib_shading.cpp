@@ -12,6 +12,7 @@ namespace
 {
 
 constexpr double kRibHeight = kRibProfile[2].h;
+constexpr double kEyeInSheet = 0.5; // cm beyond the profile's faces
 
 RibFace faceAcross(double s)
 {
@@ -161,7 +162,9 @@ FlatSheets::FlatSheets(const RecordedGeometry &g)
         if (!shadedFlat(state))
             continue;
         const RibbedSheet &s = r.sheet;
-        Sheet sheet{s.frame, rigidInverse(s.frame), state, s.ribLength, static_cast<uint32_t>(corners_.size()), 0};
+        Sheet sheet{
+            s.frame, rigidInverse(s.frame), state, s.ribLength, s.start, s.end, static_cast<uint32_t>(corners_.size()),
+            0};
         for (double y0 = s.start; y0 < s.end; y0 += kFlatSheetBand) {
             const double y1 = std::min(y0 + kFlatSheetBand, s.end);
             const uint32_t band = static_cast<uint32_t>(corners_.size());
@@ -204,6 +207,11 @@ void FlatSheets::shade(const Mat4 &modelView, Vec3 eye, const std::array<Light, 
         const bool windingUp = (determinant3(sheet.frame) > 0) == (sheet.ribLength > 0);
         const double side = windingUp == !below ? 1 : -1;
         const Mat4 toEye = modelView * sheet.frame;
+        // An eye inside the sheet itself sees its faces edge on: the sheet is left out
+        // rather than drawn as a plane across the whole view.
+        const bool eyeWithin = local.z > -kEyeInSheet && local.z < kRibHeight + kEyeInSheet &&
+                               std::min(0.0, sheet.ribLength) <= local.x && local.x <= std::max(0.0, sheet.ribLength) &&
+                               sheet.start <= local.y && local.y <= sheet.end;
         double bandBegin = 0;
         for (uint32_t c = sheet.firstCorner; c < sheet.firstCorner + sheet.cornerCount; ++c) {
             const Corner &corner = corners_[c];
@@ -215,7 +223,7 @@ void FlatSheets::shade(const Mat4 &modelView, Vec3 eye, const std::array<Light, 
             else
                 begin += std::round(bandBegin - begin); // kept continuous within the band
             FlatSheetVertex &out = vertices_[c];
-            const Vec3 p = sheet.frame.point({corner.x, corner.y, level});
+            const Vec3 p = sheet.frame.point({eyeWithin ? 0 : corner.x, eyeWithin ? sheet.start : corner.y, level});
             out.position[0] = static_cast<float>(p.x);
             out.position[1] = static_cast<float>(p.y);
             out.position[2] = static_cast<float>(p.z);

@@ -66,7 +66,7 @@ class FlatSheets
     struct Sheet {
         Mat4 frame, toLocal;
         RenderState state;
-        double ribLength = 0;
+        double ribLength = 0, start = 0, end = 0;
         uint32_t firstCorner = 0, cornerCount = 0;
     };
     struct Corner {

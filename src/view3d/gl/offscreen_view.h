@@ -31,6 +31,7 @@ class OffscreenView
 
     std::string rendererName() const { return context_.rendererName(); }
     size_t drawCount() const { return renderer_.drawCount(); }
+    SceneRenderer &renderer() { return renderer_; }
 
   private:
     OffscreenContext context_;
