@@ -186,6 +186,11 @@ TEST(DrawOrder, RibbedSheetsAreDrawsOfTheirOwnAtTheRankOfTheirGroup)
     outside.firstIndex = 9;
     outside.indexCount = 6;
     g.sheets.push_back(outside);
+    outside.firstIndex = UINT32_MAX - 1; // an end past the counter's range
+    outside.indexCount = 3;
+    g.sheets.push_back(outside);
+    for (size_t k = 4; k < g.sheets.size(); ++k)
+        EXPECT_FALSE(validSheet(g, g.sheets[k])) << k;
     const DrawList after = drawList(g);
     EXPECT_EQ(after.indices, before.indices);
     EXPECT_EQ(after.draws, before.draws);
