@@ -77,6 +77,8 @@ TEST(RibView, ClosedFormAgreesWithStepsAlongTheRays)
         {-60, false, falling | bit(kValley)},
         {60, true, rising | bit(kRibTop)},
         {-60, true, falling | bit(kRibTop)},
+        {1e4, false, rising | bit(kValley)}, // as steep as the stand-ins take it
+        {-1e4, true, falling | bit(kRibTop)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "k " << c.k << (c.below ? " from below" : " from above"));
@@ -295,6 +297,26 @@ TEST(FlatSheets, StandInsCoverTheOutlineInBandsAtTheLevelNearestTheEye)
                 EXPECT_LE(yhi - ylo, kFlatSheetBand + 1e-3) << "triangle " << t / 3;
             }
         }
+}
+
+// An eye level with the stand-ins' plane, the base plane or between them looks along the
+// sheet: the shares stay finite and within the pitch.
+TEST(FlatSheets, AnEyeInTheStandInsPlaneGivesFiniteShares)
+{
+    for (double z : {kRibProfile[2].h, 0.0, kRibProfile[2].h / 2}) {
+        SCOPED_TRACE(z);
+        OneSheet one(0, 100, 130, 200);
+        FlatSheets s(one.geometry());
+        shadeFrom(s, one.world({100, -300, z}));
+        for (const FlatSheetVertex &v : s.vertices()) {
+            const float values[] = {v.across[0], v.across[1], v.across[2], v.across[3], v.top[0], v.colours[0][0]};
+            for (float x : values)
+                EXPECT_TRUE(std::isfinite(x));
+            for (float share : {v.across[2], v.across[3], v.top[0]})
+                EXPECT_GE(share, 0);
+            EXPECT_LE(v.across[2] + v.across[3] + v.top[0], 1 + 1e-5); // the falling side's is the rest
+        }
+    }
 }
 
 // The shares at each stand-in vertex name the face the eye's ray through it meets first.
