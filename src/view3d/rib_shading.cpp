@@ -115,11 +115,22 @@ RibView ribView(double k, bool eyeBelow)
 RibFace faceHitAt(double u, double k, bool eyeBelow)
 {
     constexpr int kSteps = 20000;
-    for (int i = 0; i <= kSteps; ++i) {
-        const double h = kRibHeight * (eyeBelow ? i : kSteps - i) / kSteps;
+    auto height = [&](int i) { return kRibHeight * (eyeBelow ? i : kSteps - i) / kSteps; };
+    auto inside = [&](double h) {
         const double s = u * kRibPitch + k * h;
-        if (eyeBelow ? h >= profileAt(s) - 1e-12 : h <= profileAt(s) + 1e-12)
-            return faceAcross(s);
+        return eyeBelow ? h >= profileAt(s) - 1e-12 : h <= profileAt(s) + 1e-12;
+    };
+    for (int i = 0; i <= kSteps; ++i) {
+        if (!inside(height(i)))
+            continue;
+        // At grazing angles one step crosses several millimetres of the ribs: the surface
+        // is sought between this step and the one before.
+        double out = height(std::max(i - 1, 0)), in = height(i);
+        for (int b = 0; i > 0 && b < 60; ++b) {
+            const double mid = (out + in) / 2;
+            (inside(mid) ? in : out) = mid;
+        }
+        return faceAcross(u * kRibPitch + k * in);
     }
     return kValley;
 }

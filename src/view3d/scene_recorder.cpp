@@ -10,7 +10,9 @@ bool validSheet(const RecordedGeometry &g, const RecordedSheet &s)
     if (s.batch >= g.batches.size())
         return false;
     const Batch &b = g.batches[s.batch];
-    return s.firstIndex >= b.firstIndex && s.firstIndex + s.indexCount <= b.firstIndex + b.indexCount;
+    // In 64 bits, so that no range's end wraps round into its batch.
+    return s.firstIndex >= b.firstIndex &&
+           uint64_t{s.firstIndex} + s.indexCount <= uint64_t{b.firstIndex} + b.indexCount;
 }
 
 void keepGroups(RecordedGeometry &g, const std::function<bool(Group)> &keep)

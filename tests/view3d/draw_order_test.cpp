@@ -4,6 +4,8 @@
 
 #include "scene_fixture.h"
 
+#include <tuple>
+
 namespace zwp::test
 {
 namespace
@@ -101,6 +103,97 @@ TEST(DrawOrder, AWholeSceneKeepsEveryTriangleOnce)
         }
     }
     EXPECT_GT(blendedSeen, 0u); // the trees
+}
+
+using Triangle = std::array<uint32_t, 3>;
+void addTriangles(std::vector<Triangle> &to, const std::vector<uint32_t> &indices, uint32_t first, uint32_t count)
+{
+    for (uint32_t k = first; k < first + count; k += 3)
+        to.push_back({indices[k], indices[k + 1], indices[k + 2]});
+}
+
+TEST(DrawOrder, AShippedDesignsSheetsAreDrawnApartEveryTriangleOnce)
+{
+    const RecordedGeometry g = record(loadExample("insulated-10.5x16.ZWP")).geometry;
+    const DrawList list = drawList(g);
+    std::vector<Triangle> recorded, drawn, ofSheets, inSheetDraws;
+    addTriangles(recorded, g.indices, 0, static_cast<uint32_t>(g.indices.size()));
+    for (const RecordedSheet &s : g.sheets)
+        addTriangles(ofSheets, g.indices, s.firstIndex, s.indexCount);
+    for (const DrawRange &d : list.draws) {
+        addTriangles(drawn, list.indices, d.firstIndex, d.indexCount);
+        if (d.ribbedSheets)
+            addTriangles(inSheetDraws, list.indices, d.firstIndex, d.indexCount);
+    }
+    for (auto *t : {&recorded, &drawn, &ofSheets, &inSheetDraws})
+        std::sort(t->begin(), t->end());
+    EXPECT_EQ(drawn, recorded);
+    EXPECT_FALSE(ofSheets.empty());
+    EXPECT_EQ(inSheetDraws, ofSheets);
+}
+
+// Batches of four triangles, each triangle's indices its number; sheets over some.
+RecordedGeometry recordingWithSheets()
+{
+    RecordedGeometry g =
+        recordingOf({{Group::Frames}, {Group::RoofCladding}, {Group::WallCladding, true}, {Group::Ground}});
+    g.indices.clear();
+    for (uint32_t t = 0; t < 4 * 4; ++t)
+        g.indices.insert(g.indices.end(), 3, t);
+    for (uint32_t b = 0; b < 4; ++b) {
+        g.batches[b].firstIndex = 12 * b;
+        g.batches[b].indexCount = 12;
+    }
+    auto sheet = [&g](uint32_t batch, uint32_t firstTriangle, uint32_t triangles) {
+        RecordedSheet s;
+        s.batch = batch;
+        s.firstIndex = 3 * firstTriangle;
+        s.indexCount = 3 * triangles;
+        g.sheets.push_back(s);
+    };
+    sheet(0, 1, 2);
+    sheet(1, 4, 1);
+    sheet(1, 6, 2);
+    sheet(2, 8, 4); // the whole batch
+    return g;
+}
+
+TEST(DrawOrder, RibbedSheetsAreDrawsOfTheirOwnAtTheRankOfTheirGroup)
+{
+    RecordedGeometry g = recordingWithSheets();
+    const DrawList list = drawList(g);
+    EXPECT_EQ(partsInOrder(list), (std::vector<uint32_t>{4, 6, 7, 5, 1, 2, 0, 3, 12, 13, 14, 15, 8, 9, 10, 11}));
+    std::vector<std::tuple<Group, uint32_t, bool>> draws;
+    for (const DrawRange &d : list.draws) {
+        draws.emplace_back(d.group, d.indexCount / 3, d.ribbedSheets);
+        for (uint32_t k = d.firstIndex; k < d.firstIndex + d.indexCount; ++k)
+            EXPECT_EQ(g.batches[list.indices[k] / 4].state, d.state);
+    }
+    const std::vector<std::tuple<Group, uint32_t, bool>> expected = {
+        {Group::RoofCladding, 3, true}, {Group::RoofCladding, 1, false}, {Group::Frames, 2, true},
+        {Group::Frames, 2, false},      {Group::Ground, 4, false},       {Group::WallCladding, 4, true}};
+    EXPECT_EQ(draws, expected);
+
+    // Sheets that do not lie within a batch of the recording are left out.
+    const DrawList before = list;
+    RecordedSheet outside;
+    outside.batch = 7;
+    outside.indexCount = 3;
+    g.sheets.push_back(outside);
+    outside.batch = 3; // batch 0's triangles
+    g.sheets.push_back(outside);
+    outside.batch = 0; // running past its batch's end
+    outside.firstIndex = 9;
+    outside.indexCount = 6;
+    g.sheets.push_back(outside);
+    outside.firstIndex = UINT32_MAX - 1; // an end past the counter's range
+    outside.indexCount = 3;
+    g.sheets.push_back(outside);
+    for (size_t k = 4; k < g.sheets.size(); ++k)
+        EXPECT_FALSE(validSheet(g, g.sheets[k])) << k;
+    const DrawList after = drawList(g);
+    EXPECT_EQ(after.indices, before.indices);
+    EXPECT_EQ(after.draws, before.draws);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace zwp::view3d
 {
@@ -147,6 +148,90 @@ TEST(Recorder, BatchesFollowGroupAndStateInDrawingOrder)
     EXPECT_EQ(b[3].group, Group::Purlins);
     for (size_t k = 1; k < b.size(); ++k)
         EXPECT_EQ(b[k].firstIndex, b[k - 1].firstIndex + b[k - 1].indexCount);
+}
+
+// A quad in the z = `z` plane, so that its vertices tell which primitive they came from.
+void quadAt(SceneRecorder &r, double z)
+{
+    r.begin(Primitive::Quads);
+    r.vertex(0, 0, z);
+    r.vertex(1, 0, z);
+    r.vertex(1, 1, z);
+    r.vertex(0, 1, z);
+    r.end();
+}
+
+RibbedSheet sheetOfLength(double ribLength)
+{
+    RibbedSheet s;
+    s.end = s.endA = s.endB = 1;
+    s.ribLength = ribLength;
+    return s;
+}
+
+TEST(Recorder, ASheetKeepsTheTrianglesOfThePrimitiveJustEndedAndItsBatch)
+{
+    SceneRecorder r;
+    quadAt(r, 0);
+    r.state().shininess = 5; // the sheet's primitive opens a batch of its own
+    quadAt(r, 1);
+    r.ribbedSheet(sheetOfLength(7));
+    quadAt(r, 2); // the same batch, after the sheet
+    r.begin(Primitive::Quads);
+    r.ribbedSheet(sheetOfLength(8)); // inside a primitive: not a sheet
+    r.end();
+    r.begin(Primitive::Polygon); // a primitive without area reports no sheet
+    r.vertex(0, 0, 3);
+    r.vertex(1, 1, 3);
+    r.vertex(2, 2, 3);
+    r.end();
+    r.ribbedSheet(sheetOfLength(9));
+    const RecordedGeometry &g = r.geometry();
+    ASSERT_EQ(g.sheets.size(), 1u);
+    const RecordedSheet &s = g.sheets[0];
+    EXPECT_EQ(s.sheet, sheetOfLength(7));
+    EXPECT_EQ(s.batch, 1u);
+    EXPECT_EQ(s.indexCount, 6u);
+    EXPECT_TRUE(validSheet(g, s));
+    for (uint32_t k = 0; k < g.indices.size(); ++k) {
+        const bool inSheet = k >= s.firstIndex && k < s.firstIndex + s.indexCount;
+        EXPECT_EQ(positionOf(g, g.indices[k]).z == 1, inSheet) << k;
+    }
+}
+
+TEST(Recorder, KeepingGroupsDropsTheSheetsOfTheOthersAndRenumbersTheRest)
+{
+    SceneRecorder r;
+    const Group groups[] = {Group::Frames, Group::RoofCladding, Group::WallCladding, Group::Frames,
+                            Group::WallCladding};
+    for (size_t b = 0; b < std::size(groups); ++b) {
+        r.setGroup(groups[b]);
+        quadAt(r, static_cast<double>(b));
+        if (groups[b] != Group::Frames)
+            r.ribbedSheet(sheetOfLength(static_cast<double>(b)));
+    }
+    const RecordedGeometry all = r.geometry();
+    ASSERT_EQ(all.batches.size(), 5u);
+    ASSERT_EQ(all.sheets.size(), 3u);
+
+    RecordedGeometry g = all;
+    keepGroups(g, [](Group) { return true; });
+    EXPECT_EQ(g, all);
+    keepGroups(g, [](Group group) { return group != Group::RoofCladding; });
+    ASSERT_EQ(g.batches.size(), 4u);
+    ASSERT_EQ(g.sheets.size(), 2u);
+    for (const RecordedSheet &s : g.sheets) {
+        SCOPED_TRACE(s.sheet.ribLength);
+        EXPECT_TRUE(validSheet(g, s));
+        EXPECT_EQ(g.batches[s.batch].group, Group::WallCladding);
+        // Still the triangles of the primitive drawn just before it was reported.
+        EXPECT_EQ(positionOf(g, g.indices[s.firstIndex]).z, s.sheet.ribLength);
+    }
+    EXPECT_EQ(g.sheets[0].batch, 1u);
+    EXPECT_EQ(g.sheets[1].batch, 3u);
+    keepGroups(g, [](Group group) { return group == Group::Frames; });
+    EXPECT_EQ(g.batches.size(), 2u);
+    EXPECT_TRUE(g.sheets.empty());
 }
 
 TEST(Recorder, MisusedBeginAndEndAreCaught)

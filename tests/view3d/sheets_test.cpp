@@ -85,6 +85,51 @@ TEST(CorrugatedSheet, AHigherNearEndGivesARightTrapezoidShrinkingToNothing)
     }
 }
 
+// What a drawn sheet reports is what it drew: its frame, its first and last rows, and
+// every vertex at the profile's height and on the near or far end of its row.
+TEST(CorrugatedSheet, ReportsTheSheetItDrew)
+{
+    const struct {
+        double start, A, B, ribs;
+    } cases[] = {{0, 100, 100, 250}, {5.5, 100, 150, 300}, {12.3, 150, 100, -300}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.A << " " << c.B << " " << c.ribs);
+        Fixture f;
+        f.recorder.translate(50, 20, 300);
+        f.recorder.rotate(-40, 1, 0, 0);
+        const Mat4 frame = f.recorder.matrix();
+        DrawCorrugatedSheet(f.ctx, c.start, c.A, c.B, c.ribs);
+        const RecordedGeometry &g = f.recorder.geometry();
+        ASSERT_EQ(g.sheets.size(), 1u);
+        const RibbedSheet &s = g.sheets[0].sheet;
+        EXPECT_EQ(s.frame, frame);
+        EXPECT_EQ(s.start, c.start);
+        EXPECT_EQ(s.end, std::max(c.A, c.B));
+        EXPECT_EQ(s.endA, c.A);
+        EXPECT_EQ(s.endB, c.B);
+        EXPECT_EQ(s.ribLength, c.ribs);
+        EXPECT_EQ(g.sheets[0].firstIndex, 0u);
+        EXPECT_EQ(g.sheets[0].indexCount, g.indices.size());
+        const Vec3 origin = frame.point({});
+        for (const Vertex &v : g.vertices) {
+            const Vec3 d = Vec3{v.position[0], v.position[1], v.position[2]} - origin;
+            const double x = dot(d, frame.direction({1, 0, 0})), y = dot(d, frame.direction({0, 1, 0}));
+            EXPECT_NEAR(dot(d, frame.direction({0, 0, 1})), ribHeight(y), 1e-3) << y;
+            EXPECT_NEAR(std::min(std::fabs(x - sheetNearEnd(s, y)), std::fabs(x - sheetFarEnd(s, y))), 0, 1e-3) << y;
+        }
+    }
+}
+
+// The profile repeats from local y = 0 upwards only: a sheet starting below it is drawn
+// but not reported.
+TEST(CorrugatedSheet, ASheetStartingBelowTheProfilesOriginIsNotReported)
+{
+    Fixture f;
+    DrawCorrugatedSheet(f.ctx, -5, 100, 100, 250);
+    EXPECT_FALSE(f.recorder.geometry().indices.empty());
+    EXPECT_TRUE(f.recorder.geometry().sheets.empty());
+}
+
 // Courses of a tile-roof half: their offsets along the slope and their lengths.
 struct Course {
     float offset, lowerEdge, drop;
