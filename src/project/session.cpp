@@ -214,6 +214,8 @@ DocumentInputs Session::documentInputs() const
 
 std::string Session::fileName() const { return untitled() ? Text(TextRow::Untitled) : fileName_; }
 
+std::string Session::designName() const { return std::filesystem::path(fileName()).stem().string(); }
+
 std::string Session::windowTitle() const
 {
     return "Vartek-ZWPSoft v2.0 - " + fileName() + " (" + prices_.loadedTitle + ")";

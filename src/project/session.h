@@ -121,6 +121,9 @@ class Session
     // The current file, or the translated untitled name.
     std::string fileName() const;
     bool untitled() const { return fileName_.empty(); }
+    // The file's name without its folder and extension, the untitled name's likewise: what
+    // page titles and the names proposed for exports begin with.
+    std::string designName() const;
     bool modified() const { return design_.model.modified; }
     // "Vartek-ZWPSoft v2.0 - " + file name + " (" + price list + ")".
     std::string windowTitle() const;

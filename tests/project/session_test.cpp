@@ -66,6 +66,7 @@ TEST_F(SessionTest, StartsUntitledWithTheFirstPriceListAndIssuerData)
     EXPECT_TRUE(s.untitled());
     EXPECT_FALSE(s.modified());
     EXPECT_EQ(s.fileName(), "Névnélküli");
+    EXPECT_EQ(s.designName(), "Névnélküli");
     EXPECT_EQ(s.windowTitle(), "Vartek-ZWPSoft v2.0 - Névnélküli (" + s.prices().loadedTitle + ")");
     const DocumentFields &f = s.design().documents;
     EXPECT_EQ(f.quotation[0], "Acél Kft.");
@@ -123,6 +124,7 @@ TEST_F(SessionTest, OpenSaveAndSaveAsKeepTheFileName)
 
     ASSERT_TRUE(s.openProject(kExamples + "plain-5x7.ZWP"));
     EXPECT_EQ(s.fileName(), kExamples + "plain-5x7.ZWP");
+    EXPECT_EQ(s.designName(), "plain-5x7");
     EXPECT_TRUE(s.modified()); // the handlers run while loading set the flag
     EXPECT_GT(s.bom().grandTotal, 0);
 

@@ -26,9 +26,7 @@ SheetPreview MainWindow::sheetPreview()
         page.sourceFile = sourceFile;
         // A loaded sheet is named after its file, a drawn plan view after the design.
         page.title = !sourceFile.isEmpty() ? QFileInfo(sourceFile).completeBaseName()
-                     : session_->untitled()
-                         ? QStringLiteral("ZWP")
-                         : QFileInfo(QString::fromStdString(session_->fileName())).completeBaseName();
+                                           : QString::fromStdString(session_->designName());
         prev->showDocument(std::move(page));
     };
     preview.shownFile = [this] { return prev->document().sourceFile; };

@@ -179,9 +179,9 @@ void Tgridfr::exportToSpreadsheet()
     if (!session_)
         return;
     // The design's own name with the workbook's extension, beside the design when saved.
-    const QFileInfo design(QString::fromStdString(session_->fileName()));
-    const QString proposed = session_->untitled() ? design.completeBaseName() + QStringLiteral(".xlsx")
-                                                  : design.dir().filePath(design.completeBaseName() + ".xlsx");
+    const QString name = QString::fromStdString(session_->designName()) + QStringLiteral(".xlsx");
+    const QString proposed =
+        session_->untitled() ? name : QFileInfo(QString::fromStdString(session_->fileName())).dir().filePath(name);
     QString path = askSaveFile(this, QString::fromStdString(Text(TextRow::SaveFileTitle)), proposed,
                                translated("Táblázat (*.xlsx)"));
     if (path.isEmpty())

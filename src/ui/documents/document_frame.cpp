@@ -10,7 +10,6 @@
 #include "documents/quotation_page.h"
 #include "project/session.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -138,11 +137,7 @@ void DocumentFrame::kitoltClick()
     page.picture = canvas.image();
     page.dotsPerInch = canvas.dotsPerInch();
     page.draw = [form, in, dataDir](Canvas &c) { return fillPage(form, c, in, dataDir, noMessageBoxes()); };
-    // "<design> - <form title>", or the title alone while the design has no file.
-    const QString title = Panel4->text();
-    page.title = session_->untitled()
-                     ? title
-                     : QFileInfo(QString::fromStdString(session_->fileName())).completeBaseName() + " - " + title;
+    page.title = QString::fromStdString(session_->designName()) + " - " + Panel4->text();
     preview_->showDocument(std::move(page));
 }
 
