@@ -6,6 +6,18 @@
 namespace zwp::sheets
 {
 
+Detail beginSheet(Paper &paper, const std::string &name, const TitleInfo &title, double x0, double y0, double w,
+                  double h, std::vector<std::string> header)
+{
+    const DetailPlacement at = startDetailSheet(paper, name, title, x0, y0, w, h);
+    return Detail{paper, at.area, at.view, {std::move(header)}};
+}
+
+double partsList(Detail &d, double fromRight, const std::vector<double> &widths)
+{
+    return table(d.paper, {d.area.bottomRight.x - fromRight, d.area.topLeft.y + 2}, widths, d.parts, 5.2, 2.1);
+}
+
 Detail beginDetail(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
                    const std::string &sub, double x0, double y0, double w, double h)
 {
@@ -14,17 +26,15 @@ Detail beginDetail(Paper &paper, const std::string &name, const std::string &hu,
     info.titleEn = en;
     info.subtitleHu = sub;
     info.subtitleEn = sub;
-    const DetailPlacement at = startDetailSheet(paper, name, info, x0, y0, w, h);
-    Detail d{paper, at.area, at.view, {}};
-    d.parts.push_back({paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
+    return beginSheet(paper, name, info, x0, y0, w, h,
+                      {paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
                        paper.tr("Szelvény / anyag", "Section / material")});
-    return d;
 }
 
 void endDetail(Detail &d, bool insulated, const std::vector<std::pair<std::string, std::string>> &notes)
 {
-    const double x = d.area.bottomRight.x - 80, y = d.area.topLeft.y + 2;
-    double bottom = table(d.paper, {x, y}, {10, 40, 30}, d.parts, 5.2, 2.1) + 6;
+    const double x = d.area.bottomRight.x - 80;
+    double bottom = partsList(d, 80, {10, 40, 30}) + 6;
     bottom += d.paper.label({x, bottom}, insulated ? "Hőszigetelt kivitel" : "Hőszigetelés nélküli kivitel",
                             insulated ? "Insulated building" : "Uninsulated building", 2.4, {}, true);
     bottom += d.paper.label({x, bottom}, "Tömítések, szegélyek a gyártó előírása szerint.",

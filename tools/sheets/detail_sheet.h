@@ -12,19 +12,32 @@
 namespace zwp::sheets
 {
 
+// A detail or joint sheet being drawn: its paper, the drawing's area and model view, and
+// the parts list, its header first.
 struct Detail {
     Paper &paper;
     Area area;
     View v;
     std::vector<std::vector<std::string>> parts;
+    // A numbered row: the name in both languages and the further columns.
     void part(const std::string &hu, const std::string &en, const std::string &size)
     {
         parts.push_back({std::to_string(parts.size()), paper.tr(hu, en), size});
     }
+    void part(const std::string &hu, const std::string &en, const std::string &section, const std::string &pcs)
+    {
+        parts.push_back({std::to_string(parts.size()), paper.tr(hu, en), section, pcs});
+    }
 };
 
-// Starts a detail sheet whose drawing covers a model box of w x h mm, lower-left corner
-// (x0, y0); the subtitle serves both languages.
+// Starts a sheet whose drawing covers a model box of w x h mm, lower-left corner (x0, y0),
+// with the parts list's header.
+Detail beginSheet(Paper &paper, const std::string &name, const TitleInfo &title, double x0, double y0, double w,
+                  double h, std::vector<std::string> header);
+// Draws the parts list `fromRight` mm in from the area's right edge; the y below it.
+double partsList(Detail &d, double fromRight, const std::vector<double> &widths);
+
+// An envelope detail sheet: the subtitle serves both languages.
 Detail beginDetail(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
                    const std::string &sub, double x0, double y0, double w, double h);
 // The parts list, the building's kind and the notes (Hungarian, English) beside the drawing.

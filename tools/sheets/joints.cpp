@@ -1,6 +1,7 @@
 // The joint pictures: each drawn from the codes of its name (the sections that meet,
 // the plates, the fasteners and their count, insulation, roof sheet, eaves) with the
 // parts list and a scale.
+#include "detail_sheet.h"
 #include "parts.h"
 #include "pictures.h"
 
@@ -19,45 +20,29 @@ namespace
 constexpr double kPitch = 18.38;
 const double kTan = std::tan(kPitch * std::numbers::pi / 180);
 
-struct Sheet {
-    Paper &paper;
-    Area area;
-    View v;
-    std::vector<std::vector<std::string>> parts;
-    void part(const std::string &hu, const std::string &en, const std::string &section, const std::string &pcs)
-    {
-        parts.push_back({std::to_string(parts.size()), paper.tr(hu, en), section, pcs});
-    }
-};
-
 std::string stem(const std::string &name) { return name.substr(0, name.rfind('.')); }
 
-// Starts a sheet whose drawing covers a model box of w x h mm around its lower-left
+// Starts a joint sheet whose drawing covers a model box of w x h mm around its lower-left
 // corner (x0, y0).
-Sheet start(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
-            const std::string &subHu, const std::string &subEn, double x0, double y0, double w, double h)
+Detail start(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
+             const std::string &subHu, const std::string &subEn, double x0, double y0, double w, double h)
 {
     TitleInfo info;
     info.titleHu = hu;
     info.titleEn = en;
     info.subtitleHu = subHu;
     info.subtitleEn = subEn;
-    const DetailPlacement at = startDetailSheet(paper, name, info, x0, y0, w, h);
-    Sheet s{paper, at.area, at.view, {}};
-    s.parts.push_back({paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
+    return beginSheet(paper, name, info, x0, y0, w, h,
+                      {paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
                        paper.tr("Szelvény / méret", "Section / size"), paper.tr("db", "pcs")});
-    return s;
 }
 
-void finish(Sheet &s, const std::vector<std::pair<std::string, std::string>> &notes)
+void finish(Detail &s, const std::vector<std::pair<std::string, std::string>> &notes)
 {
-    Paper &p = s.paper;
-    const double x = s.area.bottomRight.x - 86, y = s.area.topLeft.y + 2;
-    double bottom = table(p, {x, y}, {10, 36, 28, 10}, s.parts, 5.2, 2.1);
-    bottom += 6;
-    for (const auto &[hu, en] : notes) {
-        bottom += p.label({x, bottom}, hu, en, 2.2);
-    }
+    const double x = s.area.bottomRight.x - 86;
+    double bottom = partsList(s, 86, {10, 36, 28, 10}) + 6;
+    for (const auto &[hu, en] : notes)
+        bottom += s.paper.label({x, bottom}, hu, en, 2.2);
 }
 
 ProfileDims dims(const std::string &profile) { return parseProfile(profile); }
@@ -75,12 +60,12 @@ void frameJoint(Paper &paper, int button, const std::string &name, const Family 
     const double h = col.depth;
     if (button == kJointColumnBeam) {
         const int count = fs.m;
-        Sheet s = start(paper, name, "Oszlop–szarufa kapcsolat (keretsarok)", "Column–rafter joint (knee)",
-                        name.substr(0, name.size() - 4) + ": " + fs.columnProfile + " / " + fs.rafterProfile + ", " +
-                            std::to_string(count) + " × " + fastener,
-                        name.substr(0, name.size() - 4) + ": " + fs.columnProfile + " / " + fs.rafterProfile + ", " +
-                            std::to_string(count) + " × " + fastener,
-                        -h * 1.5, -h * 3.2, h * 6.5, h * 5.2);
+        Detail s = start(paper, name, "Oszlop–szarufa kapcsolat (keretsarok)", "Column–rafter joint (knee)",
+                         name.substr(0, name.size() - 4) + ": " + fs.columnProfile + " / " + fs.rafterProfile + ", " +
+                             std::to_string(count) + " × " + fastener,
+                         name.substr(0, name.size() - 4) + ": " + fs.columnProfile + " / " + fs.rafterProfile + ", " +
+                             std::to_string(count) + " × " + fastener,
+                         -h * 1.5, -h * 3.2, h * 6.5, h * 5.2);
         const double top = 0;
         drawMember(paper, s.v, {0, -h * 3}, {0, top + h * 0.2}, h, col.flange1);
         const M a{-h / 2, top - h * 0.1}, b = a + along(kPitch, h * 5.5);
@@ -124,10 +109,10 @@ void frameJoint(Paper &paper, int button, const std::string &name, const Family 
     }
     if (button == kJointRidge) {
         const int count = fs.g;
-        Sheet s = start(paper, name, "Szarufa–szarufa kapcsolat (gerinc)", "Rafter–rafter joint (apex)",
-                        stem(name) + ": " + fs.rafterProfile + ", " + std::to_string(count) + " × " + fastener,
-                        stem(name) + ": " + fs.rafterProfile + ", " + std::to_string(count) + " × " + fastener, -h * 4,
-                        -h * 2, h * 8, h * 4);
+        Detail s = start(paper, name, "Szarufa–szarufa kapcsolat (gerinc)", "Rafter–rafter joint (apex)",
+                         stem(name) + ": " + fs.rafterProfile + ", " + std::to_string(count) + " × " + fastener,
+                         stem(name) + ": " + fs.rafterProfile + ", " + std::to_string(count) + " × " + fastener, -h * 4,
+                         -h * 2, h * 8, h * 4);
         const double r = raf.depth;
         const M apex{0, 0};
         drawMember(paper, s.v, apex - along(kPitch, h * 3.8), apex + M{0, -r / 2}, r, raf.flange1);
@@ -154,8 +139,8 @@ void frameJoint(Paper &paper, int button, const std::string &name, const Family 
     if (button == kJointColumnBase) {
         const std::vector<int> counts = wide ? std::vector<int>{6, 8} : std::vector<int>{fs.l};
         const double span = h * 3.2;
-        Sheet s = start(paper, name, "Oszloptalp kapcsolat", "Column base joint", stem(name) + ": " + fs.columnProfile,
-                        stem(name) + ": " + fs.columnProfile, -h * 1.5, -h * 1.2, span * counts.size() + h, h * 4.2);
+        Detail s = start(paper, name, "Oszloptalp kapcsolat", "Column base joint", stem(name) + ": " + fs.columnProfile,
+                         stem(name) + ": " + fs.columnProfile, -h * 1.5, -h * 1.2, span * counts.size() + h, h * 4.2);
         for (size_t i = 0; i < counts.size(); ++i) {
             const double x = i * span;
             drawConcrete(paper, s.v, {{x - h * 1.3, 0}, {x + h * 1.3, 0}, {x + h * 1.3, -h}, {x - h * 1.3, -h}});
@@ -185,11 +170,11 @@ void frameJoint(Paper &paper, int button, const std::string &name, const Family 
     // Tie rods of wide frames.
     const bool gable = button == kJointTieRodGable;
     const int count = gable ? 8 : 4;
-    Sheet s = start(paper, name, gable ? "Vonórúd kapcsolat, oromfali" : "Vonórúd kapcsolat, általános",
-                    gable ? "Tie rod joint, gable frame" : "Tie rod joint, inner frame",
-                    stem(name) + ": C300 / C100-1.5, " + std::to_string(count) + " × LD6T",
-                    stem(name) + ": C300 / C100-1.5, " + std::to_string(count) + " × LD6T", -h * 2.5, -h * 1.5, h * 6,
-                    h * 3.5);
+    Detail s = start(paper, name, gable ? "Vonórúd kapcsolat, oromfali" : "Vonórúd kapcsolat, általános",
+                     gable ? "Tie rod joint, gable frame" : "Tie rod joint, inner frame",
+                     stem(name) + ": C300 / C100-1.5, " + std::to_string(count) + " × LD6T",
+                     stem(name) + ": C300 / C100-1.5, " + std::to_string(count) + " × LD6T", -h * 2.5, -h * 1.5, h * 6,
+                     h * 3.5);
     drawMember(paper, s.v, {-h * 2.2, -h * 0.9}, M{-h * 2.2, -h * 0.9} + along(kPitch, h * 5.6), raf.depth,
                raf.flange1);
     drawMember(paper, s.v, {-h * 0.2, -h * 0.1}, {h * 3.4, -h * 0.1}, 100, 41);
