@@ -179,7 +179,7 @@ class View3dTest : public QObject
         Tcamform form(nullptr, panel.get());
         form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("3D beállítások"));
-        QCOMPARE(form.size(), QSize(273, 375));
+        QVERIFY(form.width() >= 273 && form.height() >= 375);
         QVERIFY(form.minosegItems[0]->isChecked());
         QVERIFY(form.CheckBox2->isChecked());
         QVERIFY(form.CheckBox4->isChecked());
@@ -200,6 +200,29 @@ class View3dTest : public QObject
         form.applyLanguage();
         QCOMPARE(form.CheckBox4->text(), QStringLiteral("Vázszerkezet"));
         QCOMPARE(form.secondsLabel->text(), QStringLiteral("mp múlva"));
+    }
+
+    // The dialog grows where a language's captions are longer than its designed width.
+    void settingsCaptionsFitInEveryLanguage()
+    {
+        Tcamform form(nullptr, panel.get());
+        form.show();
+        QStringList cut;
+        for (int language = 1; language <= 7; ++language) {
+            setLanguageIndex(language);
+            form.applyLanguage();
+            QVERIFY(form.width() >= 273 && form.height() >= 375);
+            for (QWidget *w : form.findChildren<QWidget *>()) {
+                if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->width() < b->sizeHint().width())
+                    cut << QStringLiteral("%1: %2").arg(language).arg(b->text());
+                if (auto *l = qobject_cast<QLabel *>(w);
+                    l && l->contentsRect().width() < l->fontMetrics().horizontalAdvance(l->text()))
+                    cut << QStringLiteral("%1: %2").arg(language).arg(l->text());
+            }
+        }
+        setLanguageIndex(1);
+        form.applyLanguage();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
     void settingsChangeWhatIsDrawn()

@@ -45,7 +45,6 @@ Tcamform::Tcamform(QWidget *parent, GlPanel *panel) : QDialog(parent), panel_(pa
     setObjectName(QStringLiteral("camform"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("3D beállítások"));
-    setFixedSize(273, 375);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 8);
@@ -146,7 +145,16 @@ Tcamform::Tcamform(QWidget *parent, GlPanel *panel) : QDialog(parent), panel_(pa
     buttons->addWidget(Button1);
     layout->addLayout(buttons);
 
+    fitToTexts();
     create();
+}
+
+// The dialog keeps its designed size where its texts fit, and grows where a language's
+// captions are longer, so that none is cut.
+void Tcamform::fitToTexts()
+{
+    layout()->activate();
+    setFixedSize(layout()->sizeHint().expandedTo(QSize(273, 375)));
 }
 
 void Tcamform::create()
@@ -179,6 +187,7 @@ void Tcamform::applyLanguage()
     CheckBox4->setText(q(Text(TextRow::DrawSteelStructure)));
     for (int i = 0; i < 4; ++i)
         sliderLabels[i]->setText(q(Translate(kSliderCaptions[i])));
+    fitToTexts();
     create();
 }
 

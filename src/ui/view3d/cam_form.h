@@ -61,6 +61,7 @@ class Tcamform : public QDialog
     void showEvent(QShowEvent *event) override;
 
   private:
+    void fitToTexts();
     void focalClick(int index);
     void minosegClick(int item);
     void boxClick();
