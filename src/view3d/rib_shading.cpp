@@ -65,9 +65,9 @@ double determinant3(const Mat4 &m)
 
 } // namespace
 
-// Along a ray, u = s - k h. The eye meets the intersection farthest along the ray
-// towards it: the largest root of g(s) = u with g(s) = s - k * profile(s) when the ray
-// rises towards growing s, else the smallest. A point is the largest root of its u when
+// Along a ray, u = s - k h. The eye sees the intersection nearest to it: the largest
+// root of g(s) = u with g(s) = s - k * profile(s) when the ray rises towards the eye with
+// growing s, else the smallest. A point is the largest root of its u when
 // g is larger everywhere after it, the smallest when g is smaller everywhere before it;
 // g is linear on each face and shifts by one pitch per pitch.
 RibView ribView(double k, bool eyeBelow)
