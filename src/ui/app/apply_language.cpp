@@ -34,9 +34,7 @@ QString text(TextRow row) { return QString::fromStdString(Text(row)); }
 
 void paint(QLabel *label, const char *blank, const QString &caption, int size)
 {
-    const QPixmap picture = captionPicture(shellPicture(blank), caption, size);
-    label->setPixmap(picture);
-    label->resize(picture.size());
+    setCaptionPicture(label, shellPicture(blank), caption, size);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ const QFont &perPieceFont()
 } // namespace
 
 BomGridView::BomGridView(BomGrid kind, std::span<const int> columnWidths, QWidget *parent)
-    : QWidget(parent), kind_(kind), widths_(columnWidths.begin(), columnWidths.end())
+    : QWidget(parent), kind_(kind), designed_(columnWidths.begin(), columnWidths.end()), widths_(designed_)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -71,6 +71,15 @@ void BomGridView::setThousandsSeparator(char separator)
 {
     thousands_ = separator;
     update();
+}
+
+void BomGridView::fitColumnsToCaptions()
+{
+    std::vector<int> needs;
+    if (!lines_.empty())
+        for (const std::string &caption : lines_[0])
+            needs.push_back(QFontMetrics(cellFont()).horizontalAdvance(QString::fromStdString(caption)));
+    widths_ = screen::bomColumnWidths(designed_, needs);
 }
 
 int BomGridView::contentWidth() const { return screen::bomGridWidth(widths_); }

@@ -25,12 +25,19 @@ class BomGridView : public QWidget
     bool filling() const { return filling_; }
 
     // The lines to show, caption row first, each with the grid's number of cells.
+    // A caption row other than the one shown (the first lines, another language) sets the
+    // columns again: the designed widths, wider where a caption needs it.
     template <typename Cells> void setLines(const std::vector<Cells> &lines)
     {
+        const std::vector<std::string> captions =
+            lines.empty() ? std::vector<std::string>{} : std::vector<std::string>(lines[0].begin(), lines[0].end());
+        const bool newCaptions = lines_.empty() || lines_[0] != captions;
         lines_.clear();
         lines_.reserve(lines.size());
         for (const Cells &cells : lines)
             lines_.emplace_back(cells.begin(), cells.end());
+        if (newCaptions)
+            fitColumnsToCaptions();
         update();
     }
     int rowCount() const { return static_cast<int>(lines_.size()); }
@@ -53,10 +60,12 @@ class BomGridView : public QWidget
     void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
+    void fitColumnsToCaptions();
     void paintCell(QPainter &p, const QRect &cell, int row, int column) const;
     int borderAt(QPoint pos) const; // the column whose right border is under the pointer, or -1
 
     BomGrid kind_;
+    std::vector<int> designed_;
     std::vector<int> widths_;
     std::vector<std::vector<std::string>> lines_;
     char thousands_ = ',';
