@@ -24,11 +24,11 @@ inline constexpr uint32_t kBomFrameColour = 44530297; // Windows colour value
 // rows of the default height with one pixel each.
 int bomGridWidth(std::span<const int> columnWidths);
 
-// Room kept either side of a caption in the caption row.
+// Room kept either side of a text that a column shows whole.
 inline constexpr int kBomCaptionPadding = 2;
-// The columns for a language's caption row: each its designed width, or wider where its
-// caption (`captionWidths`: the texts' widths, missing ones count as empty) needs more.
-std::vector<int> bomColumnWidths(std::span<const int> designed, std::span<const int> captionWidths);
+// The columns for a language's texts: each its designed width, or wider where the widest
+// text it must show whole (`textWidths`, by column; missing ones count as none) needs more.
+std::vector<int> bomColumnWidths(std::span<const int> designed, std::span<const int> textWidths);
 int bomGridHeight(int rows);
 
 struct BomLayoutInput {

@@ -47,7 +47,7 @@ TEST(BomLayout, WindowsColourValuesAreBlueGreenRed)
     EXPECT_EQ(windowsColour(0x00FFFF), (Rgb{255, 255, 0})); // yellow
 }
 
-// Columns keep their designed widths unless a caption with its padding needs more.
+// Columns keep their designed widths unless a text they show whole needs more with its padding.
 TEST(BomLayout, ColumnsWidenForTheirCaptions)
 {
     const std::array<int, 3> designed{55, 39, 31};

@@ -60,12 +60,14 @@ QStringList cutCaptions(QWidget *root, const QString &where)
             check(g, g->title(), g->minimumSizeHint().width(), g->width());
         else if (auto *c = qobject_cast<QComboBox *>(w); c && !qobject_cast<ColourCombo *>(c) && c->count() > 0)
             check(c, c->itemText(c->count() - 1), c->sizeHint().width(), c->width());
-        else if (auto *g = qobject_cast<BomGridView *>(w); g && g->rowCount() > 0)
-            // The caption row of a bill-of-materials grid, each caption within its column.
-            for (int column = 0; column < int(g->columnWidths().size()); ++column) {
-                const QString caption = QString::fromStdString(g->line(0)[size_t(column)]);
-                check(g, caption, g->fontMetrics().horizontalAdvance(caption), g->columnWidths()[size_t(column)]);
-            }
+        else if (auto *g = qobject_cast<BomGridView *>(w))
+            // The caption row and the group lines of a bill-of-materials grid.
+            for (int row = 0; row < g->rowCount(); ++row)
+                for (int column = 0; column < int(g->columnWidths().size()); ++column)
+                    if (shownWhole(g->kind(), g->line(row), size_t(row), column)) {
+                        const QString text = QString::fromStdString(g->line(row)[size_t(column)]);
+                        check(g, text, g->fontMetrics().horizontalAdvance(text), g->columnWidths()[size_t(column)]);
+                    }
     }
     return cut;
 }

@@ -73,12 +73,24 @@ void BomGridView::setThousandsSeparator(char separator)
     update();
 }
 
-void BomGridView::fitColumnsToCaptions()
+void BomGridView::fitColumnsToTexts()
 {
-    std::vector<int> needs;
-    if (!lines_.empty())
-        for (const std::string &caption : lines_[0])
-            needs.push_back(QFontMetrics(cellFont()).horizontalAdvance(QString::fromStdString(caption)));
+    std::vector<std::string> texts;
+    std::vector<int> needs(widths_.size(), 0);
+    const QFontMetrics metrics(cellFont());
+    for (size_t row = 0; row < lines_.size(); ++row)
+        for (int column = 0; column < static_cast<int>(lines_[row].size()); ++column)
+            if (shownWhole(kind_, lines_[row], row, column) && !lines_[row][size_t(column)].empty()) {
+                const std::string &text = lines_[row][size_t(column)];
+                texts.push_back(text);
+                if (size_t(column) < needs.size())
+                    needs[size_t(column)] =
+                        std::max(needs[size_t(column)], metrics.horizontalAdvance(QString::fromStdString(text)));
+            }
+    // A column the user has dragged keeps its width until the texts change.
+    if (texts == fittedTexts_)
+        return;
+    fittedTexts_ = std::move(texts);
     widths_ = screen::bomColumnWidths(designed_, needs);
 }
 
