@@ -13,6 +13,14 @@ struct CaptionFit {
     bool operator==(const CaptionFit &) const = default;
 };
 
+// The blank buttons (navigation, title, tabs) end in a chevron drawn in their last
+// kChevronRoom - 1 pixels; headings have none, and a caption keeps kCaptionMargin from
+// their right edge as it does from the left.
+inline constexpr int kChevronRoom = 12;
+inline constexpr int kCaptionMargin = 2;
+// How far a caption may reach on a picture `width` wide.
+constexpr int captionRoom(int width, bool chevron) { return width - (chevron ? kChevronRoom : kCaptionMargin); }
+
 // `widthAt(size)` is the width the caption takes at a character height. The designed
 // height where it fits `room`, else the largest down to `least` that fits, else `least`
 // with the caption cut.

@@ -17,3 +17,10 @@ TEST(CaptionFit, DesignedSizeThenSmallerThenCut)
                           Case{16, 16, 175, {16, true}}, Case{16, 16, 176, {16, false}}})
         EXPECT_EQ(fitCaption(c.designed, c.least, c.room, width), c.fit) << c.room;
 }
+
+TEST(CaptionFit, RoomEndsBeforeTheChevronOrAtTheMargin)
+{
+    EXPECT_EQ(captionRoom(113, true), 101);
+    EXPECT_EQ(captionRoom(110, true), 98);
+    EXPECT_EQ(captionRoom(300, false), 298);
+}

@@ -45,9 +45,11 @@ QStringList cutCaptions(QWidget *root, const QString &where)
     };
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (auto *l = qobject_cast<QLabel *>(w); l && l->property("shownText").isValid()) {
-            // A caption painted onto a picture, with the margin it keeps at the left.
+            // A caption painted onto a picture, up to the picture's chevron or margin.
             const QString shown = l->property("shownText").toString();
-            check(l, shown, linkCaptionWidth(shown, l->property("captionSize").toInt()), l->pixmap().width() - 2);
+            const int room = l->property("captionRoom").toInt();
+            check(l, shown, linkCaptionWidth(shown, l->property("captionSize").toInt()),
+                  room > 0 && room < l->pixmap().width() ? room : 0);
         } else if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty() && l->textFormat() != Qt::RichText) {
             if (l->wordWrap())
                 check(l, l->text(), l->heightForWidth(l->width()), l->height());

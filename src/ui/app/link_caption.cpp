@@ -26,9 +26,6 @@ int firstLength(const QString &text)
     return text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
 }
 
-// The caption's right margin mirrors its left one.
-constexpr int kCaptionMargin = 2;
-
 } // namespace
 
 void DrawLinkCaption(QPainter &canvas, const QString &text, int size)
@@ -73,9 +70,9 @@ int linkCaptionWidth(const QString &text, int size)
     return std::max(boldEnd, restEnd);
 }
 
-void setCaptionPicture(QLabel *label, const QPixmap &blank, const QString &text, int size)
+void setCaptionPicture(QLabel *label, const QPixmap &blank, const QString &text, int size, bool chevron)
 {
-    const int room = blank.width() - kCaptionMargin;
+    const int room = screen::captionRoom(blank.width(), chevron);
     const screen::CaptionFit fit =
         screen::fitCaption(size, size - 1, room, [&text](int s) { return linkCaptionWidth(text, s); });
     QString shown = text;
@@ -91,6 +88,7 @@ void setCaptionPicture(QLabel *label, const QPixmap &blank, const QString &text,
     label->setProperty("fullText", text);
     label->setProperty("shownText", shown);
     label->setProperty("captionSize", fit.size);
+    label->setProperty("captionRoom", room);
 }
 
 } // namespace zwp::ui

@@ -22,9 +22,10 @@ QPixmap captionPicture(const QPixmap &blank, const QString &text, int size);
 int linkCaptionWidth(const QString &text, int size);
 
 // Sets `label`'s picture: the template with the caption, set smaller by a pixel where it
-// would not fit, and where even that is too wide shortened with "…", the full text then
-// being the tooltip. The label keeps the full text and the one painted as the properties
-// "fullText" and "shownText", the character height as "captionSize".
-void setCaptionPicture(QLabel *label, const QPixmap &blank, const QString &text, int size);
+// would not reach its end (the template's chevron, if `chevron`, else its margin), and
+// where even that is too wide shortened with "…", the full text then being the tooltip.
+// The label keeps the full text and the one painted as the properties "fullText" and
+// "shownText", the character height as "captionSize" and the room as "captionRoom".
+void setCaptionPicture(QLabel *label, const QPixmap &blank, const QString &text, int size, bool chevron);
 
 } // namespace zwp::ui
