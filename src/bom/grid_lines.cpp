@@ -105,6 +105,14 @@ std::string groupedCellText(std::string_view text, char thousandsSeparator)
     return formatGrouped(static_cast<double>(*value), thousandsSeparator);
 }
 
+bool shownWhole(BomGrid grid, std::span<const std::string> cells, size_t row, int column)
+{
+    const GridLineKind kind = gridLineKind(grid, cells, row);
+    if (kind == GridLineKind::Caption)
+        return true;
+    return kind != GridLineKind::Item && !isNumberColumn(grid, column);
+}
+
 CellLook cellLook(BomGrid grid, std::span<const std::string> cells, size_t row, int column, char thousandsSeparator)
 {
     CellLook look;

@@ -65,6 +65,11 @@ std::string groupedCellText(std::string_view text, char thousandsSeparator);
 
 CellLook cellLook(BomGrid grid, std::span<const std::string> cells, size_t row, int column, char thousandsSeparator);
 
+// Whether the grid's column is as wide as this cell's text: the program's own texts (the
+// caption row and the names of the header, subtotal and total lines) are shown whole;
+// the items' texts and the numbers come from price lists and designs and may be cut.
+bool shownWhole(BomGrid grid, std::span<const std::string> cells, size_t row, int column);
+
 // Every line of a part in order, caption first: the structure rows in their sorted order
 // between the group headers and subtotals of grid1; the cladding or gutter lines as the
 // run appended them. Empty when the part was not built.

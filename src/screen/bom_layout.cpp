@@ -11,6 +11,14 @@ int bomGridWidth(std::span<const int> columnWidths)
     return std::accumulate(columnWidths.begin(), columnWidths.end(), 0) + static_cast<int>(columnWidths.size());
 }
 
+std::vector<int> bomColumnWidths(std::span<const int> designed, std::span<const int> textWidths)
+{
+    std::vector<int> widths(designed.begin(), designed.end());
+    for (size_t c = 0; c < widths.size() && c < textWidths.size(); ++c)
+        widths[c] = std::max(widths[c], textWidths[c] + 2 * kBomCaptionPadding);
+    return widths;
+}
+
 int bomGridHeight(int rows) { return (kBomRowHeight + 1) * std::max(rows, 0); }
 
 BomLayout bomLayout(const BomLayoutInput &in)

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace zwp::screen
 {
@@ -22,6 +23,12 @@ inline constexpr uint32_t kBomFrameColour = 44530297; // Windows colour value
 // A grid is as wide as its columns with one pixel of grid line each, and as tall as its
 // rows of the default height with one pixel each.
 int bomGridWidth(std::span<const int> columnWidths);
+
+// Room kept either side of a text that a column shows whole.
+inline constexpr int kBomCaptionPadding = 2;
+// The columns for a language's texts: each its designed width, or wider where the widest
+// text it must show whole (`textWidths`, by column; missing ones count as none) needs more.
+std::vector<int> bomColumnWidths(std::span<const int> designed, std::span<const int> textWidths);
 int bomGridHeight(int rows);
 
 struct BomLayoutInput {

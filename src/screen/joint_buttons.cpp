@@ -1,5 +1,6 @@
 #include "screen/joint_buttons.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zwp::screen
@@ -8,7 +9,7 @@ namespace zwp::screen
 namespace
 {
 
-constexpr int kRowWidth = 246, kHalfWidth = 121, kHeight = 22, kLeft = 5, kRight = 130;
+constexpr int kRowWidth = 246, kHalfWidth = 121, kHeight = 22, kLeft = 5, kRight = 130, kRowPitch = 25;
 
 constexpr Rect row(int top) { return {kLeft, top, kRowWidth, kHeight}; }
 constexpr Rect left(int top) { return {kLeft, top, kHalfWidth, kHeight}; }
@@ -84,6 +85,29 @@ std::vector<GlyphStroke> jointGlyphStrokes(const JointGlyph &g)
             out.push_back({{r - 2, k}, {r, k}, true});
     }
     return out;
+}
+
+std::array<Rect, 21> jointButtonRects(const std::array<int, 21> &needs)
+{
+    const auto &places = jointButtonPlaces();
+    std::array<Rect, 21> rects{};
+    int added = 0;
+    for (size_t i = 0; i < places.size(); ++i) {
+        Rect r = places[i].rect;
+        r.top += added;
+        const bool pairStart = r.width == kHalfWidth && r.left == kLeft && i + 1 < places.size();
+        if (pairStart && std::max(needs[i], needs[i + 1]) > kHalfWidth) {
+            rects[i] = {kLeft, r.top, kRowWidth, kHeight};
+            rects[i + 1] = {kLeft, r.top + kRowPitch, kRowWidth, kHeight};
+            added += kRowPitch;
+            ++i;
+            continue;
+        }
+        rects[i] = r;
+        if (pairStart)
+            rects[i + 1] = {kRight, r.top, kHalfWidth, kHeight}, ++i;
+    }
+    return rects;
 }
 
 } // namespace zwp::screen

@@ -37,6 +37,11 @@ inline constexpr int kJointFrameWidth = 265;
 const std::array<JointButtonPlace, 21> &jointButtonPlaces();
 const JointButtonPlace &jointButtonPlace(int button);
 
+// Where the buttons stand when their captions need `needs` pixels of width (in the order of
+// jointButtonPlaces()). A pair whose two captions do not both fit its half-width buttons
+// takes two full rows, and every row under it moves down by the row it adds.
+std::array<Rect, 21> jointButtonRects(const std::array<int, 21> &needs);
+
 // The glyph as strokes on a square of kJointGlyphSize pixels: the building in plan, the
 // wall of the detail drawn heavy with its openings as gaps between jambs.
 struct GlyphStroke {

@@ -96,9 +96,11 @@ TEST_F(GridLines, WholeNumbersGetDigitGroupsOtherTextsStay)
         const char *shown;
     };
     const Case cases[] = {
-        {"1200000", ',', "1,200,000"}, {"1200000", ' ', "1 200 000"}, {"1200000.50", ',', "1200000.50"},
-        {"999", ',', "999"},           {"-12345", '.', "-12.345"},    {"0", ',', ""},
-        {"12 fm", ',', "12 fm"},       {"", ',', ""},                 {"k.sz. 160", ',', "k.sz. 160"},
+        {"1200000", ',', "1,200,000"},     {"1200000", ' ', "1 200 000"},
+        {"1200000.50", ',', "1200000.50"}, {"999", ',', "999"},
+        {"-12345", '.', "-12.345"},        {"0", ',', ""},
+        {"12 fm", ',', "12 fm"},           {"", ',', ""},
+        {"k.sz. 160", ',', "k.sz. 160"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(groupedCellText(c.text, c.separator), c.shown) << c.text;
@@ -145,6 +147,26 @@ TEST_F(GridLines, CellLookAlignsAndFormatsByColumn)
     EXPECT_EQ(cellLook(BomGrid::Cladding, sheet, 2, 5, ',').align, CellAlign::Centre);
 }
 
+TEST_F(GridLines, TheProgramsOwnTextsAreShownWhole)
+{
+    struct Case {
+        BomCells cells;
+        size_t row;
+        int column;
+        bool whole;
+    };
+    const Case cases[] = {
+        {structureLine("Kód", "Megnevezés", "Egységár", "Ár"), 0, CellUnitPrice, true},
+        {structureLine("", "Főtartó keretek elemei", "", ""), 1, CellName, true},
+        {structureLine("O", "Oszlop", "2830.00", "12345.60"), 2, CellName, false},
+        {structureLine("", "Összesen:", "", "12346"), 3, CellName, true},
+        {structureLine("", "Összesen:", "", "12346"), 3, CellPrice, false},
+        {structureLine("", "Vázszerkezet összesen:", "", "12346"), 4, CellName, true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shownWhole(BomGrid::Structure, c.cells, c.row, c.column), c.whole) << c.row << " " << c.column;
+}
+
 TEST_F(GridLines, StructureListingPutsTheRowsUnderTheirGroups)
 {
     StructureBom s;
@@ -157,8 +179,9 @@ TEST_F(GridLines, StructureListingPutsTheRowsUnderTheirGroups)
     std::vector<std::string> names;
     for (const BomCells &l : lines)
         names.push_back(l[CellName]);
-    const std::vector<std::string> expected{"Megnevezés", "Főtartó keretek elemei", "Oszlop", "Gerenda", "Összesen:",
-                                            "Szerkezeti csavarok", "LD3T csavar", "Összesen:", "Vázszerkezet összesen:"};
+    const std::vector<std::string> expected{
+        "Megnevezés", "Főtartó keretek elemei", "Oszlop", "Gerenda", "Összesen:", "Szerkezeti csavarok", "LD3T csavar",
+        "Összesen:",  "Vázszerkezet összesen:"};
     EXPECT_EQ(names, expected);
     EXPECT_EQ(lines[4][CellPrice], "150");
     EXPECT_TRUE(structureListing(StructureBom{}).empty());

@@ -46,3 +46,16 @@ TEST(BomLayout, WindowsColourValuesAreBlueGreenRed)
     EXPECT_EQ(windowsColour(0xFFFF00), (Rgb{0, 255, 255})); // aqua
     EXPECT_EQ(windowsColour(0x00FFFF), (Rgb{255, 255, 0})); // yellow
 }
+
+// Columns keep their designed widths unless a text they show whole needs more with its padding.
+TEST(BomLayout, ColumnsWidenForTheirCaptions)
+{
+    const std::array<int, 3> designed{55, 39, 31};
+    struct Case {
+        std::vector<int> captions;
+        std::vector<int> widths;
+    };
+    for (const Case &c : {Case{{20, 35, 27}, {55, 39, 31}}, Case{{20, 36, 28}, {55, 40, 32}},
+                          Case{{60, 61, 0}, {64, 65, 31}}, Case{{}, {55, 39, 31}}, Case{{100}, {104, 39, 31}}})
+        EXPECT_EQ(bomColumnWidths(designed, c.captions), c.widths);
+}

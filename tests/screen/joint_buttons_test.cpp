@@ -85,3 +85,41 @@ TEST(JointButtons, GlyphsTellPairsApart)
         }
     }
 }
+
+// Captions that fit keep the designed places; a pair with a caption too wide for its half
+// takes two full rows and pushes the rows under it down.
+TEST(JointButtons, PairsWithLongCaptionsTakeFullRows)
+{
+    std::array<int, 21> needs{};
+    needs.fill(100);
+    const auto &places = jointButtonPlaces();
+    const auto designed = jointButtonRects(needs);
+    for (size_t i = 0; i < places.size(); ++i)
+        EXPECT_EQ(designed[i], places[i].rect) << i;
+
+    const auto indexOf = [&](int button) {
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i].button == button)
+                return i;
+        return places.size();
+    };
+    needs[indexOf(13)] = 122; // right of the pair 12|13
+    needs[indexOf(20)] = 200; // left of the last pair 20|21
+    needs[indexOf(1)] = 240;  // a full row keeps its place
+    const auto rects = jointButtonRects(needs);
+    struct Case {
+        int button;
+        Rect rect;
+    };
+    for (const Case &c : {Case{1, {5, 30, 246, 22}}, Case{11, {130, 240, 121, 22}}, Case{12, {5, 265, 246, 22}},
+                          Case{13, {5, 290, 246, 22}}, Case{17, {5, 315, 121, 22}}, Case{16, {130, 315, 121, 22}},
+                          Case{15, {130, 340, 121, 22}}, Case{20, {5, 365, 246, 22}}, Case{21, {5, 390, 246, 22}}})
+        EXPECT_EQ(rects[indexOf(c.button)], c.rect) << c.button;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_LE(rects[i].right(), kJointFrameWidth);
+        for (size_t k = i + 1; k < rects.size(); ++k)
+            EXPECT_TRUE(rects[i].right() <= rects[k].left || rects[k].right() <= rects[i].left ||
+                        rects[i].bottom() <= rects[k].top || rects[k].bottom() <= rects[i].top)
+                << i << " " << k;
+    }
+}

@@ -46,7 +46,10 @@ class JointsFrameTest : public QObject
         QCOMPARE(f.frame.speedButton(14)->text(), QStringLiteral("Kapu függ. <5M"));
         QCOMPARE(f.frame.speedButton(21)->text(), QStringLiteral("Kapu vízsz. 5M"));
         QCOMPARE(f.frame.speedButton(18)->text(), QStringLiteral("Vonórúd kapcsolat, általános"));
-        QCOMPARE(f.frame.speedButton(16)->geometry(), QRect(130, 290, 121, 22));
+        QCOMPARE(f.frame.speedButton(11)->geometry(), QRect(130, 240, 121, 22));
+        // "Ikerablak vízsz." is wider than half a row: its pair takes a full row each.
+        QCOMPARE(f.frame.speedButton(17)->geometry(), QRect(5, 290, 246, 22));
+        QCOMPARE(f.frame.speedButton(16)->geometry(), QRect(5, 315, 246, 22));
         QVERIFY(!f.frame.speedButton(10)->icon().isNull());
         QVERIFY(f.frame.speedButton(1)->icon().isNull());
         QCOMPARE(f.frame.speedButton(1)->objectName(), QStringLiteral("SpeedButton1"));

@@ -5,6 +5,7 @@
 #include "hall.h"
 #include "palette.h"
 
+#include "screen/caption_fit.h"
 #include "screen/navigation.h"
 #include "screen/start_screen.h"
 
@@ -287,7 +288,9 @@ QImage buttonTemplate(int w, int h, const QColor &accent, bool tab)
     p.fillRect(QRectF(1, h - 3, w - 2, 2), line);
     p.setPen(QPen(accent, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const double cy = (h - 3) / 2.0 + 0.5;
-    p.drawPolyline(QPolygonF({QPointF(w - 10, cy - 3.5), QPointF(w - 6.5, cy), QPointF(w - 10, cy + 3.5)}));
+    // Within the last sc::kChevronRoom pixels, which captions leave free.
+    const double x = w - sc::kChevronRoom + 2;
+    p.drawPolyline(QPolygonF({QPointF(x, cy - 3.5), QPointF(x + 3.5, cy), QPointF(x, cy + 3.5)}));
     return img;
 }
 

@@ -32,11 +32,9 @@ namespace
 
 QString text(TextRow row) { return QString::fromStdString(Text(row)); }
 
-void paint(QLabel *label, const char *blank, const QString &caption, int size)
+void paint(QLabel *label, const char *blank, const QString &caption, int size, bool chevron = true)
 {
-    const QPixmap picture = captionPicture(shellPicture(blank), caption, size);
-    label->setPixmap(picture);
-    label->resize(picture.size());
+    setCaptionPicture(label, shellPicture(blank), caption, size, chevron);
 }
 
 } // namespace
@@ -73,7 +71,7 @@ void ApplyLanguage(Windows &w)
     const QString headings[] = {text(TextRow::NavSteelStructure), text(TextRow::NavCladdings),
                                 QString::fromStdString(Translate("Ereszcsatorna"))};
     for (int i = 0; i < 3; ++i)
-        paint(form1.gridfr->headings[i], ("heading" + std::to_string(i + 1)).c_str(), headings[i], 16);
+        paint(form1.gridfr->headings[i], ("heading" + std::to_string(i + 1)).c_str(), headings[i], 16, false);
 }
 
 } // namespace zwp::ui

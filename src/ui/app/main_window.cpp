@@ -499,7 +499,7 @@ void MainWindow::applyLanguage()
     for (int i = 0; i < sc::kNavCount; ++i) {
         const auto &link = sc::navLinks()[i];
         const QPixmap blank = shellPicture(("nav" + std::to_string(link.templateGroup)).c_str());
-        links[i]->setPixmap(captionPicture(blank, text(link.caption), sc::kNavCaptionSize));
+        setCaptionPicture(links[i], blank, text(link.caption), sc::kNavCaptionSize, true);
     }
     layoutWindow();
 }

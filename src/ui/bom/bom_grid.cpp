@@ -53,7 +53,7 @@ const QFont &perPieceFont()
 } // namespace
 
 BomGridView::BomGridView(BomGrid kind, std::span<const int> columnWidths, QWidget *parent)
-    : QWidget(parent), kind_(kind), widths_(columnWidths.begin(), columnWidths.end())
+    : QWidget(parent), kind_(kind), designed_(columnWidths.begin(), columnWidths.end()), widths_(designed_)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -71,6 +71,27 @@ void BomGridView::setThousandsSeparator(char separator)
 {
     thousands_ = separator;
     update();
+}
+
+void BomGridView::fitColumnsToTexts()
+{
+    std::vector<std::string> texts;
+    std::vector<int> needs(widths_.size(), 0);
+    const QFontMetrics metrics(cellFont());
+    for (size_t row = 0; row < lines_.size(); ++row)
+        for (int column = 0; column < static_cast<int>(lines_[row].size()); ++column)
+            if (shownWhole(kind_, lines_[row], row, column) && !lines_[row][size_t(column)].empty()) {
+                const std::string &text = lines_[row][size_t(column)];
+                texts.push_back(text);
+                if (size_t(column) < needs.size())
+                    needs[size_t(column)] =
+                        std::max(needs[size_t(column)], metrics.horizontalAdvance(QString::fromStdString(text)));
+            }
+    // A column the user has dragged keeps its width until the texts change.
+    if (texts == fittedTexts_)
+        return;
+    fittedTexts_ = std::move(texts);
+    widths_ = screen::bomColumnWidths(designed_, needs);
 }
 
 int BomGridView::contentWidth() const { return screen::bomGridWidth(widths_); }

@@ -24,15 +24,20 @@ class BomGridView : public QWidget
     void setFilling(bool filling);
     bool filling() const { return filling_; }
 
-    // The lines to show, caption row first, each with the grid's number of cells.
+    // The lines to show, caption row first, each with the grid's number of cells. When the
+    // program's own texts among them change (the first lines, another language, another
+    // group), the columns are set again: the designed widths, wider where such a text
+    // needs it.
     template <typename Cells> void setLines(const std::vector<Cells> &lines)
     {
         lines_.clear();
         lines_.reserve(lines.size());
         for (const Cells &cells : lines)
             lines_.emplace_back(cells.begin(), cells.end());
+        fitColumnsToTexts();
         update();
     }
+    BomGrid kind() const { return kind_; }
     int rowCount() const { return static_cast<int>(lines_.size()); }
     const std::vector<std::string> &line(int row) const { return lines_[static_cast<size_t>(row)]; }
 
@@ -53,10 +58,13 @@ class BomGridView : public QWidget
     void mouseReleaseEvent(QMouseEvent *event) override;
 
   private:
+    void fitColumnsToTexts();
     void paintCell(QPainter &p, const QRect &cell, int row, int column) const;
     int borderAt(QPoint pos) const; // the column whose right border is under the pointer, or -1
 
     BomGrid kind_;
+    std::vector<int> designed_;
+    std::vector<std::string> fittedTexts_; // what the columns were last fitted to
     std::vector<int> widths_;
     std::vector<std::vector<std::string>> lines_;
     char thousands_ = ',';

@@ -1,5 +1,7 @@
 #include "ui/joints/joints_frame.h"
 
+#include "ui/widgets/fitted_caption.h"
+
 #include "lang/dictionary.h"
 #include "project/session.h"
 #include "screen/joint_buttons.h"
@@ -60,9 +62,22 @@ void Tcsp::bind(Session &session, SheetPreview preview)
 void Tcsp::applyLanguage()
 {
     ColumnFrame::applyLanguage();
-    for (const screen::JointButtonPlace &place : screen::jointButtonPlaces()) {
+    // The buttons of a pair share a row where both captions fit their halves.
+    const auto &places = screen::jointButtonPlaces();
+    std::array<int, kJointButtonCount> needs{};
+    for (size_t i = 0; i < places.size(); ++i) {
+        const screen::JointButtonPlace &place = places[i];
         const std::string caption = place.translated ? Translate(place.translated) : Text(place.caption);
-        speedButton(place.button)->setText(QString::fromStdString(caption + place.suffix));
+        QToolButton *b = speedButton(place.button);
+        b->setText(QString::fromStdString(caption + place.suffix));
+        needs[i] = b->sizeHint().width();
+    }
+    const auto rects = screen::jointButtonRects(needs);
+    for (size_t i = 0; i < places.size(); ++i) {
+        QToolButton *b = speedButton(places[i].button);
+        b->setGeometry(rects[i].left, rects[i].top, rects[i].width, rects[i].height);
+        // Wider than even a full row: shortened, the size suffix kept.
+        setFittedCaption(b, b->text(), Qt::ElideMiddle);
     }
 }
 

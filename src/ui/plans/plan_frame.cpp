@@ -1,6 +1,7 @@
 #include "ui/plans/plan_frame.h"
 
 #include "ui/widgets/file_dialogs.h"
+#include "ui/widgets/fitted_caption.h"
 #include "ui/widgets/message_boxes.h"
 
 #include "base/files.h"
@@ -72,10 +73,12 @@ void Tstat::applyLanguage()
         std::string caption = Text(b.caption);
         if (b.kind == screen::PlanButtonKind::Statics)
             caption += std::to_string(b.number);
-        sheets_[i]->setText(QString::fromStdString(caption));
+        setFittedCaption(sheets_[i], QString::fromStdString(caption));
     }
-    dxf_->setText(QString::fromStdString(Text(TextRow::PermissionPlanDxf)));
-    bmp_->setText(QString::fromStdString(Text(TextRow::Save3DAsBmp)));
+    // The buttons keep the column's width; a longer caption keeps its start and its end,
+    // which names the format.
+    setFittedCaption(dxf_, QString::fromStdString(Text(TextRow::PermissionPlanDxf)), Qt::ElideMiddle);
+    setFittedCaption(bmp_, QString::fromStdString(Text(TextRow::Save3DAsBmp)), Qt::ElideMiddle);
 }
 
 void Tstat::showArea()
