@@ -6,10 +6,16 @@
 namespace zwp::sheets
 {
 
-Detail beginSheet(Paper &paper, const std::string &name, const TitleInfo &title, double x0, double y0, double w,
-                  double h, std::vector<std::string> header)
+Detail beginSheet(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
+                  const std::string &subHu, const std::string &subEn, double x0, double y0, double w, double h,
+                  std::vector<std::string> header)
 {
-    const DetailPlacement at = startDetailSheet(paper, name, title, x0, y0, w, h);
+    TitleInfo info;
+    info.titleHu = hu;
+    info.titleEn = en;
+    info.subtitleHu = subHu;
+    info.subtitleEn = subEn;
+    const DetailPlacement at = startDetailSheet(paper, name, info, x0, y0, w, h);
     return Detail{paper, at.area, at.view, {std::move(header)}};
 }
 
@@ -21,12 +27,7 @@ double partsList(Detail &d, double fromRight, const std::vector<double> &widths)
 Detail beginDetail(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
                    const std::string &sub, double x0, double y0, double w, double h)
 {
-    TitleInfo info;
-    info.titleHu = hu;
-    info.titleEn = en;
-    info.subtitleHu = sub;
-    info.subtitleEn = sub;
-    return beginSheet(paper, name, info, x0, y0, w, h,
+    return beginSheet(paper, name, hu, en, sub, sub, x0, y0, w, h,
                       {paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
                        paper.tr("Szelvény / anyag", "Section / material")});
 }

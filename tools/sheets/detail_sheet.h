@@ -30,10 +30,11 @@ struct Detail {
     }
 };
 
-// Starts a sheet whose drawing covers a model box of w x h mm, lower-left corner (x0, y0),
-// with the parts list's header.
-Detail beginSheet(Paper &paper, const std::string &name, const TitleInfo &title, double x0, double y0, double w,
-                  double h, std::vector<std::string> header);
+// Starts a sheet titled and subtitled in both languages whose drawing covers a model box
+// of w x h mm, lower-left corner (x0, y0), with the parts list's header.
+Detail beginSheet(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
+                  const std::string &subHu, const std::string &subEn, double x0, double y0, double w, double h,
+                  std::vector<std::string> header);
 // Draws the parts list `fromRight` mm in from the area's right edge; the y below it.
 double partsList(Detail &d, double fromRight, const std::vector<double> &widths);
 

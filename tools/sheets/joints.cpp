@@ -27,12 +27,7 @@ std::string stem(const std::string &name) { return name.substr(0, name.rfind('.'
 Detail start(Paper &paper, const std::string &name, const std::string &hu, const std::string &en,
              const std::string &subHu, const std::string &subEn, double x0, double y0, double w, double h)
 {
-    TitleInfo info;
-    info.titleHu = hu;
-    info.titleEn = en;
-    info.subtitleHu = subHu;
-    info.subtitleEn = subEn;
-    return beginSheet(paper, name, info, x0, y0, w, h,
+    return beginSheet(paper, name, hu, en, subHu, subEn, x0, y0, w, h,
                       {paper.tr("Tétel", "Item"), paper.tr("Megnevezés", "Name"),
                        paper.tr("Szelvény / méret", "Section / size"), paper.tr("db", "pcs")});
 }
